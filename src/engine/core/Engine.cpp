@@ -1,0 +1,152 @@
+#include "engine/core/Engine.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/log/Log.h"
+#include "engine/object/Object.h"
+#include "engine/render/Window.h"
+#include "engine/core/RunLocal.h"
+
+namespace engine {
+namespace {
+
+std::atomic<Engine*> currentEngine{nullptr};
+std::atomic<std::uint64_t> runCounter{0};
+
+std::uint64_t seedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::uint64_t currentRunId() { return runCounter.load(); }
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tunefall";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "tunefall";
+    }
+    return "tunefall-data";
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      startedAt_(std::chrono::steady_clock::now()),
+      random_(config_.randomSeed ? config_.randomSeed : seedFromClock()),
+      destroyQueue_(clock_),
+      scenes_(std::make_unique<SceneManager>(clock_)),
+      frames_(*scenes_),
+      targetFrameRate_(config_.targetFrameRate) {
+    if (currentEngine.load()) {
+        std::fprintf(stderr, "Only one engine may run at a time\n");
+        std::abort();
+    }
+    ++runCounter;
+    currentEngine = this;
+    clock_.setFixedDeltaTime(config_.fixedDeltaTime);
+    if (config_.dataDir.empty()) config_.dataDir = defaultDataDir();
+    std::error_code error;
+    std::filesystem::create_directories(config_.dataDir, error);
+    if (error) Log::error("Cannot create the data folder " + config_.dataDir.string() + " :: " + error.message());
+    if (!config_.headless) {
+        window_ = Window::open(config_.windowTitle, config_.windowWidth, config_.windowHeight);
+        if (!window_) Log::error("No window could be opened; running without one");
+    }
+}
+
+Engine::~Engine() { shutdown(); }
+
+void Engine::shutdown() {
+    frames_.broadcastQuit();
+    scenes_->unloadAll();
+    scheduler_.stopAll();
+    graveyard_.clear();
+    resources_.clear();
+    mainThread_.drain();
+    window_.reset();
+    currentEngine = nullptr;
+}
+
+Engine* Engine::current() { return currentEngine.load(); }
+
+Engine& Engine::require() {
+    Engine* engine = currentEngine.load();
+    if (!engine) {
+        std::fprintf(stderr, "No engine is running\n");
+        std::abort();
+    }
+    return *engine;
+}
+
+MainThreadQueue* Engine::mainThreadQueue() {
+    Engine* engine = currentEngine.load();
+    return engine ? &engine->mainThread_ : nullptr;
+}
+
+double Engine::realtimeSinceStartup() const {
+    if (config_.headless) return clock_.unscaledTime();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+}
+
+void Engine::step(double deltaSeconds) {
+    clock_.advance(deltaSeconds);
+    if (window_) {
+        window_->pollEvents(*this);
+    }
+    mainThread_.drain();
+    scenes_->pollAsync();
+
+    frames_.runStarts();
+    for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
+        clock_.beginFixedStep();
+        frames_.runFixedUpdate();
+        scheduler_.runPhase(WaitPhase::FixedStep);
+        clock_.endFixedStep();
+    }
+    frames_.runStarts();
+    frames_.runUpdate();
+    scheduler_.runPhase(WaitPhase::Update);
+    frames_.runLateUpdate();
+
+    destroyQueue_.run();
+    scenes_->applyPending();
+
+    if (window_) window_->present();
+    scheduler_.runPhase(WaitPhase::EndOfFrame);
+    graveyard_.clear();
+}
+
+void Engine::run(std::uint64_t maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::uint64_t frames = 0;
+    while (!quitRequested_ && (maxFrames == 0 || frames < maxFrames)) {
+        auto now = Clock::now();
+        double delta = std::chrono::duration<double>(now - last).count();
+        last = now;
+        step(config_.headless ? 1.0 / std::max(1, targetFrameRate_) : delta);
+        ++frames;
+        if (!config_.headless && targetFrameRate_ > 0) {
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(1.0 / targetFrameRate_));
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    frames_.broadcastPause(paused);
+}
+
+void Engine::setApplicationFocused(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    frames_.broadcastFocus(focused);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/resources/Resources.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+std::filesystem::path Resources::root() { return Engine::require().config().assetsDir; }
+
+bool Resources::isSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
+    std::filesystem::path path{std::string(name)};
+    for (const auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::locate(std::string_view name,
+                                                       std::span<const std::string_view> extensions) {
+    if (!isSafeName(name)) {
+        Log::warning("Resource name rejected :: " + std::string(name));
+        return std::nullopt;
+    }
+    for (std::string_view extension : extensions) {
+        std::filesystem::path file = root() / (std::string(name) + std::string(extension));
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored)) return file;
+    }
+    return std::nullopt;
+}
+
+void Resources::warnMissing(std::string_view name) { Log::warning("Resource not found :: " + std::string(name)); }
+
+std::shared_ptr<const void> Resources::cached(std::type_index type, std::string_view name) {
+    return Engine::require().resourceCache().find(type, name);
+}
+
+void Resources::store(std::type_index type, std::string_view name, std::shared_ptr<const void> asset) {
+    Engine::require().resourceCache().insert(type, name, std::move(asset));
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Reads authored object trees (scenes and templates) from JSON. Format, in
+// docs/ARCHITECTURE.md:
+//   { "name": "Tile", "id": "tile", "active": true, "tag": "Player", "layer": 0,
+//     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],
+//     "rect": { "anchorMin": [..], "anchorMax": [..], "pivot": [..],
+//               "sizeDelta": [..], "anchoredPosition": [..] },
+//     "components": [ { "type": "BoxBase", "id": "box", "enabled": true, ...fields } ],
+//     "children": [ ...objects ] }
+// or { "template": "Toast", ...the same keys, which override or extend it }.
+// Every error names the file and the JSON path; a tree with errors is discarded.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/ReadContext.h"
+#include "engine/object/Schema.h"
+#include "engine/util/Result.h"
+
+namespace engine {
+
+class SceneObject;
+
+class ObjectTreeReader {
+public:
+    // A scene file: { "objects": [ ...root objects ] }.
+    static Result<std::vector<std::unique_ptr<SceneObject>>> readScene(const Json& document, const std::string& file);
+    // A template file: { "root": { ...object } }.
+    static Result<std::unique_ptr<SceneObject>> readTemplate(const Json& document, const std::string& file);
+
+private:
+    explicit ObjectTreeReader(ReadContext& context) : context_(context) {}
+    std::unique_ptr<SceneObject> readObject(const Json& node);
+    std::unique_ptr<SceneObject> startObject(const Json& node);
+    void readTransform(const Json& node, SceneObject& object);
+    void readRect(const Json& rect, SceneObject& object);
+    void readComponent(const Json& node, SceneObject& object);
+    static Error failure(const ReadContext& context);
+
+    ReadContext& context_;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/scene/SceneManager.h"
+
+#include <filesystem>
+
+#include "engine/log/Log.h"
+#include "engine/object/Lifecycle.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/SceneObjectFactory.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSceneExtension = ".scene.json";
+
+std::string sceneResourceName(std::string_view name) { return "scenes/" + std::string(name); }
+
+std::optional<std::filesystem::path> sceneFile(std::string_view name) {
+    std::array<std::string_view, 1> extensions{kSceneExtension};
+    return Resources::locate(sceneResourceName(name), extensions);
+}
+
+void logUnknownScene(std::string_view name) {
+    Log::error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it is not among the packaged scenes (assets/scenes).");
+}
+
+}  // namespace
+
+SceneManager::SceneManager(Clock& clock) : clock_(clock), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    persistent_->loaded_ = true;
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+}
+
+SceneManager::~SceneManager() { unloadAll(); }
+
+const std::string& SceneManager::activeSceneName() const { return active_->name(); }
+
+std::vector<Scene*> SceneManager::loadedScenes() const {
+    std::vector<Scene*> list;
+    for (const auto& scene : scenes_) list.push_back(scene.get());
+    return list;
+}
+
+void SceneManager::forEachRoot(const std::function<void(SceneObject&)>& visit) {
+    auto visitScene = [&](Scene& scene) {
+        // Index loop: a visitor may add roots.
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i) visit(*scene.roots_[i]);
+    };
+    for (std::size_t i = 0; i < scenes_.size(); ++i) visitScene(*scenes_[i]);
+    visitScene(*persistent_);
+}
+
+bool SceneManager::sceneExists(std::string_view name) const { return sceneFile(name).has_value(); }
+
+void SceneManager::loadScene(std::string_view name) {
+    if (!sceneExists(name)) {
+        logUnknownScene(name);
+        return;
+    }
+    pendingLoad_ = std::string(name);
+}
+
+SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
+    auto operation = std::make_shared<SceneLoadOperation>();
+    auto file = sceneFile(name);
+    if (!file) {
+        logUnknownScene(name);
+        operation->done_ = true;
+        operation->failed_ = true;
+        return SceneLoad(operation);
+    }
+    PendingLoad load;
+    load.name = std::string(name);
+    load.operation = operation;
+    load.document = std::async(std::launch::async, [path = *file] { return readJsonFile(path); });
+    asyncLoads_.push_back(std::move(load));
+    return SceneLoad(operation);
+}
+
+void SceneManager::pollAsync() {
+    for (auto& load : asyncLoads_) {
+        if (load.parsed) continue;
+        if (load.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        load.parsed = load.document.get();
+        load.operation->progress_ = 0.9f;
+    }
+}
+
+void SceneManager::applyPending() {
+    if (!asyncLoads_.empty()) {
+        PendingLoad& first = asyncLoads_.front();
+        if (first.parsed && first.operation->allowActivation_) {
+            PendingLoad load = std::move(first);
+            asyncLoads_.erase(asyncLoads_.begin());
+            bool switched = switchTo(load.name, *load.parsed);
+            load.operation->progress_ = 1.0f;
+            load.operation->failed_ = !switched;
+            load.operation->done_ = true;
+        }
+    }
+    if (pendingLoad_) {
+        std::string name = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        auto file = sceneFile(name);
+        if (!file) {
+            logUnknownScene(name);
+            return;
+        }
+        switchTo(name, readJsonFile(*file));
+    }
+}
+
+bool SceneManager::switchTo(const std::string& name, const Result<Json>& document) {
+    if (!document) {
+        Log::error(document.error());
+        return false;
+    }
+    auto roots = ObjectTreeReader::readScene(document.value(), name + std::string(kSceneExtension));
+    if (!roots) {
+        Log::error("Scene '" + name + "' was not loaded:\n" + roots.error());
+        return false;
+    }
+    unloadCurrent();
+    scenes_.push_back(std::make_unique<Scene>(name));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+    clock_.markSceneLoaded();
+    for (auto& root : roots.value()) SceneObjectFactory::place(std::move(root), nullptr, *active_);
+    return true;
+}
+
+void SceneManager::unloadCurrent() {
+    for (auto& scene : scenes_) {
+        // Destroying a root removes it from the list.
+        while (!scene->roots_.empty()) Lifecycle::destroyNow(scene->roots_.back().get());
+        scene->loaded_ = false;
+    }
+    scenes_.clear();
+    active_ = nullptr;
+}
+
+void SceneManager::unloadAll() {
+    for (auto& load : asyncLoads_) {
+        if (load.document.valid()) load.document.wait();
+    }
+    asyncLoads_.clear();
+    unloadCurrent();
+    while (!persistent_->roots_.empty()) Lifecycle::destroyNow(persistent_->roots_.back().get());
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    active_ = scenes_.back().get();
+    active_->loaded_ = true;
+}
+
+}  // namespace engine

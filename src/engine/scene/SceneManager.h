@@ -1,0 +1,102 @@
+#pragma once
+// Scenes by name ("scenes/<Name>.scene.json" in the assets). A load replaces
+// every loaded scene except the one holding objects that survive loads, and
+// takes effect in the frame's scene-switch phase, so code after the call
+// still runs in the old scene. The new scene is read completely before the
+// old one goes: a broken or unknown scene logs an error and changes nothing.
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/object/Schema.h"
+#include "engine/util/Result.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Clock;
+
+// Progress of an asynchronous load: 0 to 0.9 while the file is read, then
+// held at 0.9 while activation is not allowed, 1 once the scene is active.
+class SceneLoadOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    bool allowSceneActivation() const { return allowActivation_; }
+    void setAllowSceneActivation(bool allow) { allowActivation_ = allow; }
+
+private:
+    friend class SceneManager;
+    float progress_ = 0;
+    bool done_ = false;
+    bool failed_ = false;
+    bool allowActivation_ = true;
+};
+
+// A handle that routines can await (co_await wait::done(load)).
+class SceneLoad {
+public:
+    SceneLoad() = default;
+    explicit SceneLoad(std::shared_ptr<SceneLoadOperation> operation) : operation_(std::move(operation)) {}
+    bool isDone() const { return !operation_ || operation_->isDone(); }
+    float progress() const { return operation_ ? operation_->progress() : 1.0f; }
+    bool failed() const { return operation_ && operation_->failed(); }
+    void setAllowSceneActivation(bool allow) {
+        if (operation_) operation_->setAllowSceneActivation(allow);
+    }
+    bool allowSceneActivation() const { return !operation_ || operation_->allowSceneActivation(); }
+
+private:
+    std::shared_ptr<SceneLoadOperation> operation_;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Clock& clock);
+    ~SceneManager();
+
+    Scene& activeScene() { return *active_; }
+    const std::string& activeSceneName() const;
+    Scene& persistentScene() { return *persistent_; }
+    // Loaded scenes, without the one of surviving objects.
+    std::vector<Scene*> loadedScenes() const;
+    // Every root of every loaded scene, surviving objects last.
+    void forEachRoot(const std::function<void(SceneObject&)>& visit);
+
+    bool sceneExists(std::string_view name) const;
+    void loadScene(std::string_view name);
+    SceneLoad loadSceneAsync(std::string_view name);
+    void reloadActiveScene() { loadScene(activeSceneName()); }
+
+    // Frame phases.
+    void pollAsync();
+    void applyPending();
+    // Destroys every scene's objects (engine shutdown).
+    void unloadAll();
+
+private:
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<SceneLoadOperation> operation;  // async loads only
+        std::future<Result<Json>> document;             // async loads only
+        std::optional<Result<Json>> parsed;
+    };
+
+    bool switchTo(const std::string& name, const Result<Json>& document);
+    void unloadCurrent();
+
+    Clock& clock_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    std::optional<std::string> pendingLoad_;
+    std::vector<PendingLoad> asyncLoads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Boots a headless engine for one test: temporary assets and data folders,
+// a fixed random seed, captured log lines, and frames stepped by the test.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+struct TestEngineOptions {
+    // Use the game's packaged assets instead of an empty temporary folder.
+    bool gameAssets = false;
+    std::filesystem::path dataDir;  // empty: a temporary folder
+    std::uint64_t seed = 12345;
+};
+
+class TestEngine {
+public:
+    explicit TestEngine(TestEngineOptions options = {});
+    ~TestEngine();
+
+    engine::Engine& engine() { return *engine_; }
+    static constexpr double kFrame = 1.0 / 60.0;
+    void step(int frames = 1, double delta = kFrame);
+    // Steps whole frames until at least `seconds` have passed.
+    void stepSeconds(double seconds, double delta = kFrame);
+
+    const std::filesystem::path& assetsDir() const { return assetsDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Writes a file under the assets folder (folders created as needed).
+    void writeAsset(const std::string& relativePath, std::string_view content);
+
+    const std::vector<engine::LogEntry>& logs() const { return logs_; }
+    bool logged(std::string_view exactText) const;
+    bool loggedContaining(std::string_view fragment) const;
+    std::size_t countLogged(std::string_view exactText) const;
+    void clearLogs() { logs_.clear(); }
+
+private:
+    std::unique_ptr<TempFolder> assetsFolder_;
+    std::unique_ptr<TempFolder> dataFolder_;
+    std::filesystem::path assetsDir_;
+    std::filesystem::path dataDir_;
+    std::vector<engine::LogEntry> logs_;
+    int sinkToken_ = 0;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace testing_support
