@@ -37,7 +37,7 @@ Engine::Engine(EngineConfig config)
       startedAt_(std::chrono::steady_clock::now()),
       random_(config_.randomSeed ? config_.randomSeed : seedFromClock()),
       destroyQueue_(clock_),
-      scenes_(std::make_unique<SceneManager>(clock_)),
+      scenes_(std::make_unique<SceneManager>(clock_, config_.headless)),
       frames_(*scenes_),
       targetFrameRate_(config_.targetFrameRate) {
     if (currentEngine.load()) {

@@ -31,7 +31,8 @@ void logUnknownScene(std::string_view name) {
 
 }  // namespace
 
-SceneManager::SceneManager(Clock& clock) : clock_(clock), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager(Clock& clock, bool deterministic)
+    : clock_(clock), deterministic_(deterministic), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     persistent_->loaded_ = true;
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     active_ = scenes_.back().get();
@@ -87,6 +88,7 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
 void SceneManager::pollAsync() {
     for (auto& load : asyncLoads_) {
         if (load.parsed) continue;
+        if (deterministic_) load.document.wait();
         if (load.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         load.parsed = load.document.get();
         load.operation->progress_ = 0.9f;

@@ -58,7 +58,9 @@ private:
 
 class SceneManager {
 public:
-    explicit SceneManager(Clock& clock);
+    // A deterministic manager (headless runs) waits for a file being read in
+    // the background at the next frame instead of polling for it.
+    SceneManager(Clock& clock, bool deterministic);
     ~SceneManager();
 
     Scene& activeScene() { return *active_; }
@@ -92,6 +94,7 @@ private:
     void unloadCurrent();
 
     Clock& clock_;
+    bool deterministic_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
