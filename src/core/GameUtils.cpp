@@ -1,0 +1,38 @@
+#include "core/GameUtils.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/NumberFormat.h"
+#include "core/StringUtils.h"
+
+namespace tunefall {
+
+std::string GameUtils::FormatDuration(int seconds) {
+    // Integer division truncates towards zero, so negative durations follow the
+    // same arithmetic and show as "-5sec". 64 bits keep every step clear of overflow.
+    const std::int64_t s = seconds;
+    const std::int64_t days = s / 86400;
+    const std::int64_t hours = s / 3600 - days * 24;
+    const std::int64_t minutes = (s - hours * 3600) / 60 - days * 1440;
+    const std::int64_t rest = s % 86400 - minutes * 60 - hours * 3600;
+
+    std::string text;
+    if (s >= 86400) text += std::to_string(days) + "d ";
+    if (hours > 0) text += std::to_string(hours) + "h ";
+    if (minutes > 0) text += std::to_string(minutes) + "m ";
+    text += std::to_string(rest) + "sec";
+    return text;
+}
+
+std::string GameUtils::FormatThousands(double value) {
+    return formatGroupedWholeNumber(value);
+}
+
+bool GameUtils::ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view value) {
+    const std::string wanted = StringUtils::ToLower(value);
+    return std::any_of(list.begin(), list.end(),
+                       [&](const std::string& element) { return StringUtils::ToLower(element) == wanted; });
+}
+
+}  // namespace tunefall

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tunefall {
+
+struct GameUtils {
+    // "1d 1h 1m 1sec": days only from a full day on, hours and minutes only when
+    // not zero, the seconds always. Used by countdown texts.
+    static std::string FormatDuration(int seconds);
+
+    // The nearest whole number with its digits grouped in thousands: "1.234.567".
+    static std::string FormatThousands(double value);
+
+    // True when an element equals value once both are lower-cased (Unicode aware,
+    // so "ĐƯỜNG" matches "đường").
+    static bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view value);
+};
+
+}  // namespace tunefall
