@@ -37,6 +37,7 @@ Engine::Engine(EngineConfig config)
       startedAt_(std::chrono::steady_clock::now()),
       random_(config_.randomSeed ? config_.randomSeed : seedFromClock()),
       destroyQueue_(clock_),
+      http_(std::make_unique<HttpClient>()),
       scenes_(std::make_unique<SceneManager>(clock_, config_.headless)),
       frames_(*scenes_),
       targetFrameRate_(config_.targetFrameRate) {
@@ -66,6 +67,7 @@ void Engine::shutdown() {
     graveyard_.clear();
     resources_.clear();
     mainThread_.drain();
+    http_.reset();
     window_.reset();
     currentEngine = nullptr;
 }
@@ -97,6 +99,7 @@ void Engine::step(double deltaSeconds) {
         window_->pollEvents(*this);
     }
     mainThread_.drain();
+    http_->poll();
     scenes_->pollAsync();
 
     frames_.runStarts();

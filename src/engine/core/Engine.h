@@ -6,7 +6,8 @@
 // Frame order (docs/ARCHITECTURE.md):
 //   1. clock advance         6. routines (update waits)
 //   2. input and window       7. late steps
-//   3. main-thread work       8. destroy queue
+//   3. main-thread work,      8. destroy queue
+//      web requests, loads
 //   4. fixed steps            9. scene switch
 //   5. starts, frame steps   10. render, then end-of-frame routines
 // Memory of destroyed objects is released at the very end of the frame.
@@ -19,6 +20,7 @@
 #include "engine/core/FrameRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/http/HttpClient.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -49,6 +51,7 @@ public:
     ResourceCache& resourceCache() { return resources_; }
     RandomSource& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
+    HttpClient& http() { return *http_; }
     Window* window() { return window_.get(); }
 
     // One frame of `deltaSeconds` (never clamped).
@@ -80,6 +83,7 @@ private:
     ResourceCache resources_;
     Scheduler scheduler_;
     DestroyQueue destroyQueue_;
+    std::unique_ptr<HttpClient> http_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;
     std::unique_ptr<Window> window_;
