@@ -63,9 +63,8 @@ void WalCheckpointer::loop() {
 
 void WalCheckpointer::checkpoint(int mode) {
     const int result = sqlite3_wal_checkpoint_v2(connection_->handle(), "main", mode, nullptr, nullptr);
-    if (result == SQLITE_OK) {
-        ++checkpointsDone_;
-    } else if (result != SQLITE_BUSY) {  // busy: another checkpoint was running; the next round catches up
+    // Busy: another checkpoint was running; the next round catches up.
+    if (result != SQLITE_OK && result != SQLITE_BUSY) {
         Log::warning("Preferences: checkpoint of '" + file_.string() + "' failed: " + connection_->lastErrorText());
     }
 }

@@ -35,7 +35,6 @@ public:
 
     // Called by the writer after each commit; never blocks on a checkpoint.
     void noteCommit();
-    std::uint64_t checkpointsDone() const { return checkpointsDone_.load(); }
 
 private:
     void loop();
@@ -44,7 +43,6 @@ private:
     std::filesystem::path file_;
     std::optional<SqliteConnection> connection_;
     std::atomic<std::uint64_t> commits_{0};
-    std::atomic<std::uint64_t> checkpointsDone_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool requested_ = false;
