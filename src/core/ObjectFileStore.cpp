@@ -1,0 +1,91 @@
+#include "core/ObjectFileStore.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/files/Files.h"
+#include "engine/log/Log.h"
+#include "engine/util/CborNesting.h"
+
+namespace tunefall {
+namespace {
+
+constexpr const char* kDefaultFileName = "gamedata.dat";
+constexpr const char* kExtension = ".dat";
+
+void removeAll(std::string& text, std::string_view part) {
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
+}
+
+std::string quoted(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
+
+}  // namespace
+
+ObjectFileStore::ObjectFileStore() : folder_(".") {}
+
+ObjectFileStore::ObjectFileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+ObjectFileStore& ObjectFileStore::instance() {
+    static ObjectFileStore shared;
+    return shared;
+}
+
+void ObjectFileStore::setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+
+std::filesystem::path ObjectFileStore::fileFor(std::optional<std::string_view> name) const {
+    return folder_ / (name ? std::string(*name) + kExtension : std::string(kDefaultFileName));
+}
+
+std::string ObjectFileStore::readableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    removeAll(name, "__cxx11::");  // libstdc++
+    removeAll(name, "__1::");      // libc++
+    return name;
+}
+
+engine::Status ObjectFileStore::saveEnvelope(const std::string& typeName, nlohmann::json data,
+                                             std::optional<std::string_view> name) const {
+    nlohmann::json envelope = {{"type", typeName}, {"data", std::move(data)}};
+    return engine::Files::writeAtomic(fileFor(name), nlohmann::json::to_cbor(envelope));
+}
+
+std::optional<nlohmann::json> ObjectFileStore::loadEnvelope(const std::string& typeName,
+                                                            std::optional<std::string_view> name) const {
+    const std::filesystem::path file = fileFor(name);
+    if (!engine::Files::exists(file)) return std::nullopt;
+    const auto reject = [&](std::string_view reason) -> std::optional<nlohmann::json> {
+        engine::Log::warning("ObjectFileStore: cannot load " + quoted(file) + ": " + std::string(reason));
+        return std::nullopt;
+    };
+
+    auto bytes = engine::Files::readBytes(file);
+    if (!bytes) return reject(bytes.error());
+    if (engine::Status guarded = engine::checkCborNesting(bytes.value(), kMaxNesting); !guarded) {
+        return reject(guarded.error());
+    }
+    nlohmann::json envelope = nlohmann::json::from_cbor(bytes.value(), /*strict=*/true, /*allow_exceptions=*/false);
+    if (envelope.is_discarded()) return reject("not valid CBOR");
+
+    const auto type = envelope.find("type");
+    const auto data = envelope.find("data");
+    if (!envelope.is_object() || type == envelope.end() || !type->is_string() || data == envelope.end()) {
+        return reject("not a saved object");
+    }
+    if (type->get_ref<const std::string&>() != typeName) {
+        return reject("it holds a " + type->get<std::string>() + ", not a " + typeName);
+    }
+    return std::move(*data);
+}
+
+void ObjectFileStore::reportUndecodable(std::optional<std::string_view> name, const std::string& typeName,
+                                        std::string_view reason) const {
+    engine::Log::warning("ObjectFileStore: cannot load " + quoted(fileFor(name)) + " as " + typeName + ": " +
+                         std::string(reason));
+}
+
+}  // namespace tunefall
