@@ -1,10 +1,14 @@
 #include "core/GameBoot.h"
 
 #include "core/GameConstants.h"
+#include "core/ObjectFileStore.h"
 #include "engine/core/Engine.h"
 
 namespace tunefall {
 
-void bootGame(engine::Engine& /*engine*/) { GameConstants::restoreDefaults(); }
+void bootGame(engine::Engine& engine) {
+    GameConstants::restoreDefaults();
+    ObjectFileStore::instance().setFolder(engine.config().dataDir);
+}
 
 }  // namespace tunefall

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/LaunchOptions.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 
 using namespace tunefall;
 
@@ -58,7 +58,7 @@ TEST(LaunchOptions, RejectsBadArgumentsWithReason) {
 }
 
 TEST(GameBinary, RunsHeadlessForGivenFrames) {
-    testing_support::TempFolder data;
+    tunefall::test::ScratchFolder data("launch");
     CommandResult result = runGame("--headless --frames 5 --data-dir " + data.path().string());
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Tunefall stopped after 5 frames"), std::string::npos) << result.output;

@@ -9,7 +9,7 @@
 #include "support/TestEngine.h"
 
 using namespace engine;
-using testing_support::TestEngine;
+using tunefall::test::TestEngine;
 
 namespace {
 

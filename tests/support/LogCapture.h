@@ -33,6 +33,28 @@ public:
         return matches;
     }
 
+    std::size_t countExact(std::string_view text) const {
+        std::lock_guard lock(mutex_);
+        std::size_t matches = 0;
+        for (const engine::LogEntry& entry : entries_) matches += entry.text == text ? 1 : 0;
+        return matches;
+    }
+    bool containsFragment(std::string_view fragment) const {
+        std::lock_guard lock(mutex_);
+        for (const engine::LogEntry& entry : entries_) {
+            if (entry.text.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<engine::LogEntry> entries() const {
+        std::lock_guard lock(mutex_);
+        return entries_;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
 private:
     mutable std::mutex mutex_;
     std::vector<engine::LogEntry> entries_;

@@ -9,9 +9,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "support/TempFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 
-namespace testing_support {
+namespace tunefall::test {
 
 struct TestEngineOptions {
     // Use the game's packaged assets instead of an empty temporary folder.
@@ -36,20 +37,19 @@ public:
     // Writes a file under the assets folder (folders created as needed).
     void writeAsset(const std::string& relativePath, std::string_view content);
 
-    const std::vector<engine::LogEntry>& logs() const { return logs_; }
-    bool logged(std::string_view exactText) const;
-    bool loggedContaining(std::string_view fragment) const;
-    std::size_t countLogged(std::string_view exactText) const;
+    const LogCapture& logs() const { return logs_; }
+    bool logged(std::string_view exactText) const { return logs_.countExact(exactText) > 0; }
+    bool loggedContaining(std::string_view fragment) const { return logs_.containsFragment(fragment); }
+    std::size_t countLogged(std::string_view exactText) const { return logs_.countExact(exactText); }
     void clearLogs() { logs_.clear(); }
 
 private:
-    std::unique_ptr<TempFolder> assetsFolder_;
-    std::unique_ptr<TempFolder> dataFolder_;
+    LogCapture logs_;
+    std::unique_ptr<ScratchFolder> assetsFolder_;
+    std::unique_ptr<ScratchFolder> dataFolder_;
     std::filesystem::path assetsDir_;
     std::filesystem::path dataDir_;
-    std::vector<engine::LogEntry> logs_;
-    int sinkToken_ = 0;
     std::unique_ptr<engine::Engine> engine_;
 };
 
-}  // namespace testing_support
+}  // namespace tunefall::test

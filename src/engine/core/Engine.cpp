@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kPreferencesFile = "preferences.sqlite";
+
 std::atomic<Engine*> currentEngine{nullptr};
 std::atomic<std::uint64_t> runCounter{0};
 
@@ -52,6 +54,7 @@ Engine::Engine(EngineConfig config)
     std::error_code error;
     std::filesystem::create_directories(config_.dataDir, error);
     if (error) Log::error("Cannot create the data folder " + config_.dataDir.string() + " :: " + error.message());
+    preferences_ = std::make_unique<Preferences>(config_.dataDir / kPreferencesFile);
     if (!config_.headless) {
         window_ = Window::open(config_.windowTitle, config_.windowWidth, config_.windowHeight);
         if (!window_) Log::error("No window could be opened; running without one");
@@ -68,6 +71,7 @@ void Engine::shutdown() {
     resources_.clear();
     mainThread_.drain();
     http_.reset();
+    preferences_.reset();
     window_.reset();
     currentEngine = nullptr;
 }

@@ -21,6 +21,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/http/HttpClient.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,7 @@ public:
     RandomSource& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     HttpClient& http() { return *http_; }
+    Preferences& preferences() { return *preferences_; }
     Window* window() { return window_.get(); }
 
     // One frame of `deltaSeconds` (never clamped).
@@ -84,6 +86,7 @@ private:
     Scheduler scheduler_;
     DestroyQueue destroyQueue_;
     std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;
     std::unique_ptr<Window> window_;

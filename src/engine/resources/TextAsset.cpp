@@ -1,8 +1,6 @@
 #include "engine/resources/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -14,14 +12,12 @@ std::span<const std::string_view> AssetTraits<TextAsset>::extensions() {
 
 std::shared_ptr<const TextAsset> AssetTraits<TextAsset>::load(const std::filesystem::path& file,
                                                               std::string_view name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("Cannot read asset :: " + file.string());
+    Result<std::string> text = Files::readText(file);
+    if (!text) {
+        Log::error("Cannot read asset :: " + text.error());
         return nullptr;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::make_shared<TextAsset>(TextAsset{std::string(name), content.str()});
+    return std::make_shared<TextAsset>(TextAsset{std::string(name), std::move(text.value())});
 }
 
 }  // namespace engine

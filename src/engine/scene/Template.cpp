@@ -1,6 +1,5 @@
 #include "engine/scene/Template.h"
 
-#include <fstream>
 #include <set>
 
 #include "engine/log/Log.h"
