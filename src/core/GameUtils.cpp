@@ -5,8 +5,13 @@
 
 #include "core/NumberFormat.h"
 #include "core/StringUtils.h"
+#include "engine/animation/Animator.h"
 
 namespace tunefall {
+
+bool GameUtils::HasParameter(std::string_view name, const engine::Animator* animator) {
+    return animator && animator->hasParameter(name);
+}
 
 std::string GameUtils::FormatDuration(int seconds) {
     // Integer division truncates towards zero, so negative durations follow the

@@ -3,9 +3,16 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Animator;
+}
+
 namespace tunefall {
 
 struct GameUtils {
+    // True when one of the animator's parameters has exactly this name.
+    static bool HasParameter(std::string_view name, const engine::Animator* animator);
+
     // "1d 1h 1m 1sec": days only from a full day on, hours and minutes only when
     // not zero, the seconds always. Used by countdown texts.
     static std::string FormatDuration(int seconds);

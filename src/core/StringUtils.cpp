@@ -9,6 +9,19 @@
 #include "core/Utf8.h"
 
 namespace tunefall {
+
+namespace {
+
+const bool registered = engine::ComponentType::registerType<StringUtils>();
+
+}  // namespace
+
+void StringUtils::onStart() {
+    for (const auto& text : tranlateText) {
+        if (text) text->setText(text->sceneObject().name());
+    }
+}
+
 namespace {
 
 struct FoldingRow {

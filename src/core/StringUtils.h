@@ -5,11 +5,21 @@
 // that are not valid UTF-8 come back unchanged.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Schema.h"
+#include "engine/ui/Text.h"
 
 namespace tunefall {
 
-class StringUtils {
+// As a component it also fills each of its texts with the name of the text's
+// own object when it starts (placeholder labels named after their keys).
+class StringUtils : public engine::Component {
 public:
+    std::vector<engine::Ref<engine::Text>> tranlateText;
+    static void describe(engine::Schema<StringUtils>& s) { s.field("tranlateText", &StringUtils::tranlateText); }
+
     // Replaces each precomposed Vietnamese letter with diacritics (and its
     // capital) by its plain letter: "ĐƯỜNG" -> "DUONG". Letters spelled as a base
     // letter plus combining marks, and everything else, stay as they are; the
@@ -28,6 +38,9 @@ public:
     // "đường phố" -> "ĐƯỜNG PHỐ".
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);
+
+protected:
+    void onStart() override;
 };
 
 }  // namespace tunefall

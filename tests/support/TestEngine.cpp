@@ -1,6 +1,8 @@
 #include "support/TestEngine.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "core/GameBoot.h"
 
@@ -37,6 +39,16 @@ void TestEngine::step(int frames, double delta) {
 void TestEngine::stepSeconds(double seconds, double delta) {
     int frames = static_cast<int>(seconds / delta + 0.5);
     step(frames < 1 ? 1 : frames, delta);
+}
+
+bool TestEngine::stepUntil(const std::function<bool()>& done, double realSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void TestEngine::writeAsset(const std::string& relativePath, std::string_view content) {

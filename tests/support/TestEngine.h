@@ -2,6 +2,7 @@
 // Boots a headless engine for one test: temporary assets and data folders,
 // a fixed random seed, captured log lines, and frames stepped by the test.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     void step(int frames = 1, double delta = kFrame);
     // Steps whole frames until at least `seconds` have passed.
     void stepSeconds(double seconds, double delta = kFrame);
+    // Steps frames (sleeping a millisecond between them, for work on other
+    // threads or sockets) until `done` holds; false after `realSeconds`.
+    bool stepUntil(const std::function<bool()>& done, double realSeconds = 10);
 
     const std::filesystem::path& assetsDir() const { return assetsDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -1,0 +1,76 @@
+#include "core/UIObjectUtils.h"
+
+#include "core/CommonUtils.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/http/Http.h"
+#include "engine/log/Log.h"
+#include "engine/object/RectTransform.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
+
+namespace tunefall {
+namespace {
+
+bool isFullStretch(const RectTransform& rect) {
+    Vec2 min = rect.anchorMin();
+    Vec2 max = rect.anchorMax() - Vec2{1, 1};
+    return min.sqrMagnitude() < 1e-10f && max.sqrMagnitude() < 1e-10f;
+}
+
+}  // namespace
+
+SceneObject* UIObjectUtils::Spawn(const Template& source, Vec3 position, Vec3 scale, SceneObject* parent,
+                                  bool worldPositionStays) {
+    SceneObject* object = instantiate(source, Vec3::zero());
+    return PlaceUnder(object, position, scale, parent, worldPositionStays);
+}
+
+SceneObject* UIObjectUtils::PlaceUnder(SceneObject* obj, Vec3 position, Vec3 scale, SceneObject* parent,
+                                       bool worldPositionStays) {
+    if (!obj) return nullptr;
+    obj->setParent(parent, worldPositionStays);
+    obj->transform().setLocalScale(scale);
+    if (RectTransform* rect = obj->rectTransform()) {
+        rect->setAnchoredPosition3D(position);
+        if (isFullStretch(*rect)) rect->setSizeDelta({0, 0});
+    } else {
+        obj->transform().setLocalPosition(position);
+    }
+    return obj;
+}
+
+void UIObjectUtils::FitHeightToSprite(Image* image) {
+    if (!image || !image->sprite()) return;
+    Vec2 size = image->sprite()->size();
+    if (size.y <= 0 || size.x / size.y <= 1) return;
+    RectTransform* rect = image->rectTransform();
+    if (!rect) return;
+    float width = rect->rect().width;
+    rect->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, width * size.y / size.x);
+}
+
+Routine UIObjectUtils::ImageLoad(RawImage* rawImage, std::string url, std::function<void()> onComplete,
+                                 std::function<void()> onFail, bool /*showLoading*/) {
+    Ref<RawImage> target = rawImage;
+    HttpRequest request = Http::get(url);
+    co_await wait::done(request);
+    const HttpResult& result = request.result();
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
+    if (!result.ok() || !texture->loadImage({bytes, result.body.size()})) {
+        CommonUtils::SafeInvoke(onFail);
+        co_return;
+    }
+    if (target) {
+        target->setTexture(texture);
+        if (auto* layout = target->getComponent<LayoutElement>(); layout && target->rectTransform()) {
+            float width = target->rectTransform()->rect().width;
+            layout->setPreferredHeight(width / texture->width() * texture->height());
+        }
+    }
+    CommonUtils::SafeInvoke(onComplete);
+}
+
+}  // namespace tunefall

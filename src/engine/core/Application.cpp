@@ -1,0 +1,17 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+std::string Application::persistentDataPath() {
+    std::string path = Engine::require().config().dataDir.string();
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+bool Application::isHeadless() { return Engine::require().config().headless; }
+
+void Application::quit() { Engine::require().requestQuit(); }
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The engine's own component types that authored files may name.
+#include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/object/ComponentType.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+const bool registered = ComponentType::registerType<Text>() && ComponentType::registerType<LayoutElement>() &&
+                        ComponentType::registerType<ParticleSystem>() && ComponentType::registerType<Animator>();
+
+}  // namespace
+}  // namespace engine
