@@ -4,6 +4,7 @@
 #include "core/GameUtils.h"
 #include "core/StringUtils.h"
 #include "core/UIObjectUtils.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"

@@ -46,7 +46,7 @@ TEST(Sprite, SizesAndUvFollowTheRectFromTheBottomLeft) {
 }
 
 TEST(Sprite, CreateRefusesRectsThatDoNotFitTheTexture) {
-    testing_support::TestEngine test;
+    tunefall::test::TestEngine test;
     const auto texture = blank(32, 16);
     const struct {
         const char* name;
@@ -82,7 +82,7 @@ Texture2D coordinateSheet(int width, int height) {
 
 class SpriteAssets : public testing::Test {
 protected:
-    testing_support::TestEngine test;
+    tunefall::test::TestEngine test;
 };
 
 TEST_F(SpriteAssets, AnImageAloneIsAWholeTextureSprite) {
@@ -171,7 +171,7 @@ class BadSpriteFiles : public testing::TestWithParam<BadSpriteCase> {};
 
 TEST_P(BadSpriteFiles, GiveNoSpriteAndAnErrorNamingTheFile) {
     const BadSpriteCase& c = GetParam();
-    testing_support::TestEngine test;
+    tunefall::test::TestEngine test;
     test.writeAsset("ui/sheet.png", pngOf(Texture2D(64, 32)));
     for (const auto& [path, content] : c.files) test.writeAsset(path, content);
     EXPECT_FALSE(Resources::load<Sprite>(c.spriteName));

@@ -409,7 +409,7 @@ TEST(Texture2D, EmptyTextureCannotBeEncoded) {
 }
 
 TEST(TextureAsset, LoadsPngAndJpegFilesAndRefusesBrokenOnes) {
-    testing_support::TestEngine test;
+    tunefall::test::TestEngine test;
     const Texture2D source = patterned(6, 4);
     test.writeAsset("art/pic.png", testing_support::asString(encodedPng(source)));
     test.writeAsset("art/photo.jpg", testing_support::asString(encodedJpeg(source)));
