@@ -25,11 +25,15 @@ struct Pulse : Component {
     void onStart() override { startRoutine(beat()); }
 };
 
-void BM_FrameWithMovingObjects(benchmark::State& state) {
+EngineConfig benchConfig() {
     Log::setConsoleEnabled(false);
     EngineConfig config;
     config.dataDir = std::filesystem::temp_directory_path() / "tunefall-bench-frame";
-    Engine engine(config);
+    return config;
+}
+
+void BM_FrameWithMovingObjects(benchmark::State& state) {
+    Engine engine(benchConfig());
     SceneObject* root = SceneObject::create("Field");
     for (int i = 0; i < state.range(0); ++i) {
         SceneObject* tile = SceneObject::create("Tile", root);
@@ -42,10 +46,7 @@ void BM_FrameWithMovingObjects(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMovingObjects)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateAndDestroy(benchmark::State& state) {
-    Log::setConsoleEnabled(false);
-    EngineConfig config;
-    config.dataDir = std::filesystem::temp_directory_path() / "tunefall-bench-frame";
-    Engine engine(config);
+    Engine engine(benchConfig());
     SceneObject* prototype = SceneObject::create("Prototype");
     prototype->addComponent<Mover>();
     SceneObject::create("Child", prototype)->addComponent<Mover>();

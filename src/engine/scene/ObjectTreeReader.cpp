@@ -33,12 +33,9 @@ Result<std::vector<std::unique_ptr<SceneObject>>> ObjectTreeReader::readScene(co
         return failure(context);
     }
     ObjectTreeReader reader(context);
-    auto objectsScope = context.at("objects");
-    const Json& objects = document["objects"];
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        auto scope = context.at(i);
-        if (auto object = reader.readObject(objects[i])) roots.push_back(std::move(object));
-    }
+    reader.forEachItem(document, "objects", [&](const Json& item) {
+        if (auto object = reader.readObject(item)) roots.push_back(std::move(object));
+    });
     context.resolveDeferred();
     if (context.failed()) return failure(context);
     return roots;
@@ -77,10 +74,7 @@ std::unique_ptr<SceneObject> ObjectTreeReader::startObject(const Json& node) {
         return Cloner::clone(source->prototype());
     }
     std::string name = "Object";
-    if (node.contains("name")) {
-        auto scope = context_.at("name");
-        fields::read(node["name"], name, context_);
-    }
+    readOptional(node, "name", name);
     return SceneObjectFactory::make(name, node.contains("rect"));
 }
 
@@ -97,84 +91,30 @@ std::unique_ptr<SceneObject> ObjectTreeReader::readObject(const Json& node) {
     }
     std::unique_ptr<SceneObject> object = startObject(node);
     if (!object) return nullptr;
-    if (node.contains("template") && node.contains("name")) {
-        auto scope = context_.at("name");
-        std::string name;
-        fields::read(node["name"], name, context_);
-        object->setName(name);
-    }
-    if (node.contains("id")) {
-        auto scope = context_.at("id");
-        std::string id;
-        fields::read(node["id"], id, context_);
-        context_.declare(id, object.get());
-    }
-    if (node.contains("active")) {
-        auto scope = context_.at("active");
-        bool active = true;
-        fields::read(node["active"], active, context_);
-        SceneObjectFactory::setActiveFlag(*object, active);
-    }
-    if (node.contains("tag")) {
-        auto scope = context_.at("tag");
-        std::string tag;
-        fields::read(node["tag"], tag, context_);
-        object->setTag(tag);
-    }
-    if (node.contains("layer")) {
-        auto scope = context_.at("layer");
-        int layer = 0;
-        fields::read(node["layer"], layer, context_);
-        object->setLayer(layer);
-    }
+    std::string text;
+    if (node.contains("template") && readOptional(node, "name", text)) object->setName(text);
+    if (readOptional(node, "id", text)) context_.declare(text, object.get());
+    bool active = true;
+    if (readOptional(node, "active", active)) SceneObjectFactory::setActiveFlag(*object, active);
+    if (readOptional(node, "tag", text)) object->setTag(text);
+    int layer = 0;
+    if (readOptional(node, "layer", layer)) object->setLayer(layer);
     readTransform(node, *object);
-    if (node.contains("components")) {
-        auto scope = context_.at("components");
-        const Json& components = node["components"];
-        if (!components.is_array()) {
-            context_.error("expected an array, got " + jsonTypeName(components));
-        } else {
-            for (std::size_t i = 0; i < components.size(); ++i) {
-                auto itemScope = context_.at(i);
-                readComponent(components[i], *object);
-            }
-        }
-    }
-    if (node.contains("children")) {
-        auto scope = context_.at("children");
-        const Json& children = node["children"];
-        if (!children.is_array()) {
-            context_.error("expected an array, got " + jsonTypeName(children));
-        } else {
-            for (std::size_t i = 0; i < children.size(); ++i) {
-                auto itemScope = context_.at(i);
-                if (auto child = readObject(children[i])) SceneObjectFactory::adopt(*object, std::move(child));
-            }
-        }
-    }
+    forEachItem(node, "components", [&](const Json& item) { readComponent(item, *object); });
+    forEachItem(node, "children", [&](const Json& item) {
+        if (auto child = readObject(item)) SceneObjectFactory::adopt(*object, std::move(child));
+    });
     return object;
 }
 
 void ObjectTreeReader::readTransform(const Json& node, SceneObject& object) {
     Transform& transform = object.transform();
-    if (node.contains("position")) {
-        auto scope = context_.at("position");
-        Vec3 position = transform.localPosition();
-        fields::read(node["position"], position, context_);
-        transform.setLocalPosition(position);
-    }
-    if (node.contains("rotation")) {
-        auto scope = context_.at("rotation");
-        float degrees = transform.localRotation();
-        fields::read(node["rotation"], degrees, context_);
-        transform.setLocalRotation(degrees);
-    }
-    if (node.contains("scale")) {
-        auto scope = context_.at("scale");
-        Vec3 scale = transform.localScale();
-        fields::read(node["scale"], scale, context_);
-        transform.setLocalScale(scale);
-    }
+    Vec3 position = transform.localPosition();
+    if (readOptional(node, "position", position)) transform.setLocalPosition(position);
+    float degrees = transform.localRotation();
+    if (readOptional(node, "rotation", degrees)) transform.setLocalRotation(degrees);
+    Vec3 scale = transform.localScale();
+    if (readOptional(node, "scale", scale)) transform.setLocalScale(scale);
     if (node.contains("rect")) {
         auto scope = context_.at("rect");
         readRect(node["rect"], object);
@@ -229,18 +169,10 @@ void ObjectTreeReader::readComponent(const Json& node, SceneObject& object) {
         context_.error("component type '" + typeName + "' cannot be made from a file");
         return;
     }
-    if (node.contains("id")) {
-        auto scope = context_.at("id");
-        std::string id;
-        fields::read(node["id"], id, context_);
-        context_.declare(id, component);
-    }
-    if (node.contains("enabled")) {
-        auto scope = context_.at("enabled");
-        bool enabled = true;
-        fields::read(node["enabled"], enabled, context_);
-        SceneObjectFactory::setEnabledFlag(*component, enabled);
-    }
+    std::string id;
+    if (readOptional(node, "id", id)) context_.declare(id, component);
+    bool enabled = true;
+    if (readOptional(node, "enabled", enabled)) SceneObjectFactory::setEnabledFlag(*component, enabled);
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (kComponentKeys.count(it.key())) continue;
         auto scope = context_.at(it.key());

@@ -36,6 +36,29 @@ private:
     void readRect(const Json& rect, SceneObject& object);
     void readComponent(const Json& node, SceneObject& object);
     static Error failure(const ReadContext& context);
+    // Calls `visit` for each element of the array node[key], when there is one.
+    template <class F>
+    void forEachItem(const Json& node, const char* key, F&& visit) {
+        if (!node.contains(key)) return;
+        auto scope = context_.at(key);
+        const Json& items = node[key];
+        if (!items.is_array()) {
+            context_.error("expected an array, got " + jsonTypeName(items));
+            return;
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto itemScope = context_.at(i);
+            visit(items[i]);
+        }
+    }
+    // Reads node[key] into `out` when the key is there; true when it was.
+    template <class T>
+    bool readOptional(const Json& node, const char* key, T& out) {
+        if (!node.contains(key)) return false;
+        auto scope = context_.at(key);
+        fields::read(node[key], out, context_);
+        return true;
+    }
 
     ReadContext& context_;
 };
