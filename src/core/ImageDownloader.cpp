@@ -1,7 +1,5 @@
 #include "core/ImageDownloader.h"
 
-#include <filesystem>
-
 #include "core/Coroutiner.h"
 #include "core/CustomDebug.h"
 #include "engine/core/Application.h"
@@ -22,13 +20,7 @@ const bool registered =
     ComponentType::registerType<ImageDownloader>() && ComponentType::registerType<ImagePackLoader>();
 
 // Names come from downloaded data: keep them inside the data folder.
-bool isSafeName(std::string_view name) {
-    std::filesystem::path path{std::string(name)};
-    for (const auto& part : path.relative_path()) {
-        if (part == "..") return false;
-    }
-    return true;
-}
+bool isSafeName(std::string_view name) { return !Files::climbsOut(name); }
 
 std::string requestError(const HttpResult& result) {
     if (!result.error.empty()) return result.error;

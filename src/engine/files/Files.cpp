@@ -159,4 +159,12 @@ Status Files::remove(const std::filesystem::path& file) {
     return Status::success();
 }
 
+bool Files::climbsOut(std::string_view name) {
+    std::filesystem::path path{std::string(name)};
+    for (const auto& part : path.relative_path()) {
+        if (part == "..") return true;
+    }
+    return false;
+}
+
 }  // namespace engine

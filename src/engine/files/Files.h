@@ -32,6 +32,9 @@ public:
 
     // Deleting a file that does not exist succeeds.
     static Status remove(const std::filesystem::path& file);
+    // True when the relative name has a ".." step, so joining it to a folder
+    // could reach outside that folder.
+    static bool climbsOut(std::string_view name);
 };
 
 }  // namespace engine

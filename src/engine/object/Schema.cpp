@@ -133,8 +133,8 @@ void read(const Json& value, Color& out, ReadContext& context) {
         if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
             int bytes[4] = {0, 0, 0, 255};
             bool valid = true;
-            for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-                int high = hexDigit(text[i + 1]), low = text.size() > i + 2 ? hexDigit(text[i + 2]) : -1;
+            for (std::size_t i = 1; i + 1 < text.size(); i += 2) {
+                int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
                 if (high < 0 || low < 0) valid = false;
                 bytes[i / 2] = high * 16 + low;
             }

@@ -1,8 +1,7 @@
 #include "engine/resources/Resources.h"
 
-#include <map>
-
 #include "engine/core/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -11,11 +10,7 @@ std::filesystem::path Resources::root() { return Engine::require().config().asse
 
 bool Resources::isSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    std::filesystem::path path{std::string(name)};
-    for (const auto& part : path) {
-        if (part == "..") return false;
-    }
-    return true;
+    return !Files::climbsOut(name);
 }
 
 std::optional<std::filesystem::path> Resources::locate(std::string_view name,
