@@ -7,6 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Object.h"
+#include "engine/animation/AnimationStep.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/core/RunLocal.h"
 
@@ -55,10 +57,15 @@ Engine::Engine(EngineConfig config)
     std::filesystem::create_directories(config_.dataDir, error);
     if (error) Log::error("Cannot create the data folder " + config_.dataDir.string() + " :: " + error.message());
     preferences_ = std::make_unique<Preferences>(config_.dataDir / kPreferencesFile);
+    Screen::setSize(config_.windowWidth, config_.windowHeight);
+    input_ = std::make_unique<InputSystem>();
+    tweens_ = std::make_unique<TweenManager>();
+    audio_ = std::make_unique<AudioSystem>(config_.headless);
     if (!config_.headless) {
         window_ = Window::open(config_.windowTitle, config_.windowWidth, config_.windowHeight);
         if (!window_) Log::error("No window could be opened; running without one");
     }
+    renderer_ = std::make_unique<Renderer>(window_.get());
 }
 
 Engine::~Engine() { shutdown(); }
@@ -66,12 +73,17 @@ Engine::~Engine() { shutdown(); }
 void Engine::shutdown() {
     frames_.broadcastQuit();
     scenes_->unloadAll();
+    tweens_->clear();
     scheduler_.stopAll();
     graveyard_.clear();
     resources_.clear();
     mainThread_.drain();
     http_.reset();
     preferences_.reset();
+    renderer_.reset();
+    audio_.reset();
+    tweens_.reset();
+    input_.reset();
     window_.reset();
     currentEngine = nullptr;
 }
@@ -99,9 +111,9 @@ double Engine::realtimeSinceStartup() const {
 
 void Engine::step(double deltaSeconds) {
     clock_.advance(deltaSeconds);
-    if (window_) {
-        window_->pollEvents(*this);
-    }
+    audio_->advance(clock_.unscaledDeltaTime());
+    if (window_) window_->pollEvents(*this);
+    input_->beginFrame();
     mainThread_.drain();
     http_->poll();
     scenes_->pollAsync();
@@ -115,13 +127,15 @@ void Engine::step(double deltaSeconds) {
     }
     frames_.runStarts();
     frames_.runUpdate();
+    tweens_->update(clock_.deltaTime(), clock_.unscaledDeltaTime());
     scheduler_.runPhase(WaitPhase::Update);
+    advanceAnimators(*scenes_, clock_.deltaTime());
     frames_.runLateUpdate();
 
     destroyQueue_.run();
     scenes_->applyPending();
 
-    if (window_) window_->present();
+    renderer_->renderFrame(*scenes_);
     scheduler_.runPhase(WaitPhase::EndOfFrame);
     graveyard_.clear();
 }

@@ -4,28 +4,34 @@
 // it through the static facades (Time, Resources, SceneManager calls...).
 //
 // Frame order (docs/ARCHITECTURE.md):
-//   1. clock advance         6. routines (update waits)
-//   2. input and window       7. late steps
-//   3. main-thread work,      8. destroy queue
-//      web requests, loads
-//   4. fixed steps            9. scene switch
-//   5. starts, frame steps   10. render, then end-of-frame routines
+//   1. clock advance, audio    7. animators
+//   2. window events, input    8. late steps
+//   3. main-thread work,       9. destroy queue
+//      web requests, loads    10. scene switch
+//   4. fixed steps            11. layout and render, then
+//   5. starts, frame steps,       end-of-frame routines
+//      tweens
+//   6. routines (update waits)
 // Memory of destroyed objects is released at the very end of the frame.
 #include <chrono>
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/EngineConfig.h"
 #include "engine/core/FrameRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/http/HttpClient.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/ResourceCache.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -55,6 +61,10 @@ public:
     HttpClient& http() { return *http_; }
     Preferences& preferences() { return *preferences_; }
     Window* window() { return window_.get(); }
+    InputSystem& input() { return *input_; }
+    TweenManager& tweens() { return *tweens_; }
+    AudioSystem& audio() { return *audio_; }
+    Renderer& renderer() { return *renderer_; }
 
     // One frame of `deltaSeconds` (never clamped).
     void step(double deltaSeconds);
@@ -90,6 +100,10 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<InputSystem> input_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Renderer> renderer_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;

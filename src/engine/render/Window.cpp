@@ -40,6 +40,7 @@ void Window::pollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) engine.requestQuit();
+        engine.input().handleEvent(event);
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setApplicationFocused(true); break;
