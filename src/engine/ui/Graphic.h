@@ -3,9 +3,12 @@
 // whether it takes pointer hits.
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 #include "engine/object/Schema.h"
 
 namespace engine {
+
+class DrawList;
 
 class Graphic : public Component {
 public:
@@ -15,6 +18,11 @@ public:
     void setAlpha(float alpha) { color_.a = alpha; }
     bool raycastTarget() const { return raycastTarget_; }
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    // Adds this graphic's triangles to the frame. `toScreen` maps the
+    // object's own space (the coordinates of its RectTransform's rect()) to
+    // screen pixels; `alpha` multiplies the colour's alpha (canvas groups).
+    virtual void populate(DrawList& list, const Affine2D& toScreen, float alpha) const;
 
     static void describe(Schema<Graphic>& s) {
         s.field("color", &Graphic::color_).field("raycastTarget", &Graphic::raycastTarget_);
