@@ -12,6 +12,8 @@ std::string Application::persistentDataPath() {
 
 bool Application::isHeadless() { return Engine::require().config().headless; }
 
+bool Application::isMobilePlatform() { return Engine::require().config().mobilePlatform; }
+
 void Application::quit() { Engine::require().requestQuit(); }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ struct EngineConfig {
     std::string windowTitle = "Tunefall";
     // 0: seeded from the clock.
     std::uint64_t randomSeed = 0;
+    // Behave as a phone: screens watch orientation and safe area, not size.
+    bool mobilePlatform = false;
     float fixedDeltaTime = 0.02f;
     int targetFrameRate = 60;
 };
