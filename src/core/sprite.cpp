@@ -1,0 +1,7 @@
+#include "core/sprite.h"
+
+namespace tunefall {
+namespace {
+const bool registered = engine::ComponentType::registerType<sprite>();
+}
+}  // namespace tunefall
