@@ -3,7 +3,8 @@
 // virtual button or axis merges into the input map's button or axis of the
 // same name, and a name the map does not know is a button or axis of its own.
 // Changes are queued and latched at the next frame like every other input,
-// so a control set during a frame is read from the next one on.
+// so a control set during a frame is read from the next one on. Without a
+// running engine the calls do nothing.
 #include <string_view>
 
 namespace engine {
