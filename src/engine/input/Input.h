@@ -34,6 +34,7 @@ struct Input {
     static bool getKeyDown(KeyCode key);
     static bool getKey(KeyCode key);
     static bool getKeyUp(KeyCode key);
+    // A key or mouse button pressed this frame.
     static bool anyKeyDown();
     // UTF-8 text typed this frame.
     static const std::string& inputString();

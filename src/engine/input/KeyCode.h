@@ -1,5 +1,6 @@
 #pragma once
 // Keys the game can ask about, independent of SDL. Escape is the phone's back key.
+#include <span>
 #include <string_view>
 
 namespace engine {
@@ -16,8 +17,27 @@ enum class KeyCode {
     Count
 };
 
+struct KeyName {
+    std::string_view name;
+    KeyCode key;
+};
+
+// Every name a key may be written as in input map assets, the usual name of
+// each key first and aliases after it ("enter" for "return").
+std::span<const KeyName> keyNames();
+
 // Names as written in input map assets ("a", "space", "escape", "left"...);
 // KeyCode::None for an unknown name.
 KeyCode keyCodeFromName(std::string_view name);
+// The usual name of a key; empty for None and Count.
+std::string_view keyCodeName(KeyCode key);
+
+// Lets authored files (input maps, components) name keys.
+template <class E>
+struct EnumNames;
+template <>
+struct EnumNames<KeyCode> {
+    static inline const std::span<const KeyName> values = keyNames();
+};
 
 }  // namespace engine

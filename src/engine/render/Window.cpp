@@ -6,9 +6,13 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+// Game controllers come with the window: headless runs take injected input only.
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+}  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log::error(std::string("SDL video could not start :: ") + SDL_GetError());
         return nullptr;
     }
@@ -16,7 +20,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::error(std::string("Window could not open :: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -24,7 +28,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     if (!renderer) {
         Log::error(std::string("Renderer could not start :: ") + SDL_GetError());
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
     return std::unique_ptr<Window>(new Window(window, renderer));
@@ -33,7 +37,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
 Window::~Window() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 void Window::pollEvents(Engine& engine) {
