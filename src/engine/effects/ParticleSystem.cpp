@@ -46,13 +46,13 @@ Start startFromShape(const ParticleShape& shape) {
 }  // namespace
 
 void ParticleSystem::onStart() {
-    if (playOnAwake_ && !toldWhatToDo_) play();
+    if (playOnAwake_ && !playStateChosen_) play();
 }
 
 void ParticleSystem::onUpdate() { simulate(Time::deltaTime()); }
 
 void ParticleSystem::play() {
-    toldWhatToDo_ = true;
+    playStateChosen_ = true;
     if (playing_) return;
     playing_ = true;
     time_ = 0;
@@ -60,7 +60,7 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::stop() {
-    toldWhatToDo_ = true;
+    playStateChosen_ = true;
     playing_ = false;
 }
 

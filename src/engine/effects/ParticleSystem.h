@@ -178,7 +178,7 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    bool toldWhatToDo_ = false;  // play() or stop() before the first frame overrides playOnAwake
+    bool playStateChosen_ = false;  // play() or stop() before the first frame overrides playOnAwake
     float time_ = 0;
     double emissionCredit_ = 0;
 };

@@ -71,6 +71,16 @@ TEST_F(Offscreen, OpensAHiddenSoftwareWindowOfTheConfiguredSize) {
     EXPECT_EQ(Screen::height(), 80);
 }
 
+TEST_F(Offscreen, AResizedWindowResizesTheScreenAndTheFrame) {
+    SDL_SetWindowSize(SDL_RenderGetWindow(engine->window()->renderer()), 120, 90);
+    auto image = frame(Rect{0, 0, 1000, 1000});
+    EXPECT_EQ(Screen::width(), 120);
+    EXPECT_EQ(Screen::height(), 90);
+    EXPECT_EQ(image->width(), 120);
+    EXPECT_EQ(image->height(), 90);
+    EXPECT_TRUE(pixelIs(*image, 119, 89, kBlue));
+}
+
 TEST_F(Offscreen, ARedSpriteOnTheBlueBackgroundLandsOnExactPixels) {
     // 20x20 pixels centred on world (0, 0.2): pixels x 40..59, y 50..69 from the bottom.
     addSprite("Red", {0, 0.2f, 0}, Color::white(), solidSprite(20, 20, kRed));
