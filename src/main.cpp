@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -6,7 +7,54 @@
 #include "core/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+
+namespace {
+
+engine::EngineConfig configFor(const tunefall::LaunchOptions& options) {
+    engine::EngineConfig config;
+    config.headless = options.headless || options.offscreen;
+    config.offscreen = options.offscreen;
+    config.softwareRenderer = options.software;
+    config.assetsDir = options.assetsDir.empty() ? std::filesystem::path(TUNEFALL_ASSETS_DIR) : options.assetsDir;
+    config.dataDir = options.dataDir;
+    config.windowWidth = options.screenWidth();
+    config.windowHeight = options.screenHeight();
+    if (options.safeArea) {
+        const tunefall::ScreenArea& area = *options.safeArea;
+        config.safeArea = engine::Rect{float(area.x), float(area.y), float(area.width), float(area.height)};
+    }
+    config.orientation = options.orientation == tunefall::LaunchOrientation::Landscape
+                             ? engine::ScreenOrientation::LandscapeLeft
+                             : engine::ScreenOrientation::Portrait;
+    config.randomSeed = options.seed;
+    return config;
+}
+
+bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file) {
+    const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
+    auto frame = engine.renderer().capture(screen);
+    if (!frame) {
+        engine::Log::error("Screenshot not written to " + file.string() + " :: " + frame.error());
+        return false;
+    }
+    auto png = frame.value()->encodeToPNG();
+    if (!png) {
+        engine::Log::error("Screenshot not written to " + file.string() + " :: " + png.error());
+        return false;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
+    if (!out.flush()) {
+        engine::Log::error("Screenshot not written to " + file.string() + " :: the file cannot be written");
+        return false;
+    }
+    engine::Log::info("Screenshot written to " + file.string());
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,18 +69,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::EngineConfig config;
-    config.headless = options.headless;
-    config.assetsDir = options.assetsDir.empty() ? std::filesystem::path(TUNEFALL_ASSETS_DIR) : options.assetsDir;
-    config.dataDir = options.dataDir;
-    config.windowWidth = options.width;
-    config.windowHeight = options.height;
-    config.randomSeed = options.seed;
-
-    engine::Engine engine(config);
+    engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);
+    const bool shotWritten = options.screenshot.empty() || writeScreenshot(engine, options.screenshot);
     engine::Log::info("Tunefall stopped after " + std::to_string(engine.clock().frameCount()) + " frames");
-    return 0;
+    return shotWritten ? 0 : 1;
 }

@@ -21,7 +21,36 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool parseInt(const std::string& text, int& out) {
+    std::uint64_t value = 0;
+    if (!parseNumber(text, value) || value > 16384) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseArea(const std::string& text, ScreenArea& area) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+        parts.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts.size() == 4 && parseInt(parts[0], area.x) && parseInt(parts[1], area.y) &&
+           parseInt(parts[2], area.width) && parseInt(parts[3], area.height) && area.width > 0 && area.height > 0;
+}
+
 }  // namespace
+
+int LaunchOptions::screenWidth() const {
+    const bool turn = !sizeGiven && orientation == LaunchOrientation::Landscape && width < height;
+    return turn ? height : width;
+}
+
+int LaunchOptions::screenHeight() const {
+    const bool turn = !sizeGiven && orientation == LaunchOrientation::Landscape && width < height;
+    return turn ? width : height;
+}
 
 std::string launchHelpText() {
     return "Usage: tunefall [options]\n"
@@ -33,7 +62,15 @@ std::string launchHelpText() {
            "  --data-dir DIR      folder for the player's progress and settings\n"
            "                      (default: $XDG_DATA_HOME/tunefall or ~/.local/share/tunefall)\n"
            "  --assets DIR        folder of the packaged assets\n"
-           "  --size WxH          window size in pixels (default 540x960, a phone held upright)\n"
+           "  --offscreen         draw into a hidden window with the software renderer;\n"
+           "                      frames follow each other without waiting, as --headless\n"
+           "  --software          use the software renderer even where a hardware one exists\n"
+           "  --size WxH          screen size in pixels (default 540x960, a phone held upright)\n"
+           "  --safe-area X,Y,W,H the part of the screen clear of notches, in pixels from\n"
+           "                      the bottom-left corner (default: the whole screen)\n"
+           "  --orientation O     portrait or landscape (without --size, landscape is 960x540)\n"
+           "  --screenshot FILE   write the last frame as a PNG when the run ends (with\n"
+           "                      --headless the frames are drawn offscreen)\n"
            "  --seed N            seed of the random numbers (default: from the clock)\n"
            "  --help              show this text\n";
 }
@@ -62,16 +99,36 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--assets") {
             if (!value(text)) return {std::nullopt, "--assets needs a folder"};
             options.assetsDir = text;
+        } else if (argument == "--offscreen") {
+            options.offscreen = true;
+        } else if (argument == "--software") {
+            options.software = true;
         } else if (argument == "--size") {
             if (!value(text) || !parseSize(text, options.width, options.height)) {
                 return {std::nullopt, "--size needs WIDTHxHEIGHT, for example 540x960"};
             }
+            options.sizeGiven = true;
+        } else if (argument == "--safe-area") {
+            ScreenArea area;
+            if (!value(text) || !parseArea(text, area)) {
+                return {std::nullopt, "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, for example 0,40,540,880"};
+            }
+            options.safeArea = area;
+        } else if (argument == "--orientation") {
+            if (!value(text) || (text != "portrait" && text != "landscape")) {
+                return {std::nullopt, "--orientation needs portrait or landscape"};
+            }
+            options.orientation = text == "landscape" ? LaunchOrientation::Landscape : LaunchOrientation::Portrait;
+        } else if (argument == "--screenshot") {
+            if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file name"};
+            options.screenshot = text;
         } else if (argument == "--seed") {
             if (!value(text) || !parseNumber(text, options.seed)) return {std::nullopt, "--seed needs a number"};
         } else {
             return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
         }
     }
+    if (!options.screenshot.empty() && options.headless) options.offscreen = true;
     return {options, ""};
 }
 

@@ -8,8 +8,18 @@
 
 namespace tunefall {
 
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class LaunchOrientation { Portrait, Landscape };
+
 struct LaunchOptions {
     bool headless = false;
+    // A hidden window drawn by the software renderer; frames follow each
+    // other without waiting, as headless.
+    bool offscreen = false;
+    bool software = false;
     bool showHelp = false;
     std::uint64_t frames = 0;  // 0: until the window closes
     std::string scene;
@@ -17,7 +27,17 @@ struct LaunchOptions {
     std::filesystem::path assetsDir;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;
+    // Pixels from the bottom-left corner.
+    std::optional<ScreenArea> safeArea;
+    LaunchOrientation orientation = LaunchOrientation::Portrait;
     std::uint64_t seed = 0;
+    // A PNG of the last frame, written when the run ends.
+    std::filesystem::path screenshot;
+
+    // The screen size, turned to the orientation when no size was given.
+    int screenWidth() const;
+    int screenHeight() const;
 };
 
 // The options, or an error text naming the offending argument.

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/LaunchOptions.h"
+#include "engine/graphics/Texture2D.h"
 #include "support/ScratchFolder.h"
 
 using namespace tunefall;
@@ -70,4 +74,66 @@ TEST(GameBinary, HelpExplainsHowToRunAndBadOptionFails) {
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
     CommandResult bad = runGame("--nonsense");
     EXPECT_EQ(bad.exitCode, 2);
+}
+
+TEST(LaunchOptions, ParsesScreenAndOffscreenOptions) {
+    ParsedLaunch parsed = parseLaunchOptions({"--offscreen", "--software", "--safe-area", "0,40,540,880", "--orientation",
+                                              "landscape", "--screenshot", "shot.png"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const LaunchOptions& options = *parsed.options;
+    EXPECT_TRUE(options.offscreen);
+    EXPECT_TRUE(options.software);
+    ASSERT_TRUE(options.safeArea);
+    EXPECT_EQ(options.safeArea->y, 40);
+    EXPECT_EQ(options.safeArea->height, 880);
+    EXPECT_EQ(options.orientation, LaunchOrientation::Landscape);
+    EXPECT_EQ(options.screenWidth(), 960);
+    EXPECT_EQ(options.screenHeight(), 540);
+    EXPECT_EQ(options.screenshot, "shot.png");
+
+    ParsedLaunch sized = parseLaunchOptions({"--size", "300x400", "--orientation", "landscape"});
+    ASSERT_TRUE(sized.options);
+    EXPECT_EQ(sized.options->screenWidth(), 300);
+
+    ParsedLaunch headlessShot = parseLaunchOptions({"--headless", "--screenshot", "a.png"});
+    ASSERT_TRUE(headlessShot.options);
+    EXPECT_TRUE(headlessShot.options->offscreen);
+}
+
+TEST(LaunchOptions, RejectsBadScreenOptionsWithReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const std::string areaError = "--safe-area needs X,Y,WIDTH,HEIGHT in pixels, for example 0,40,540,880";
+    for (const Case& c : std::vector<Case>{{{"--safe-area", "1,2,3"}, areaError},
+                                           {{"--safe-area", "0,0,0,10"}, areaError},
+                                           {{"--safe-area", "a,b,c,d"}, areaError},
+                                           {{"--orientation", "sideways"}, "--orientation needs portrait or landscape"},
+                                           {{"--screenshot"}, "--screenshot needs a file name"}}) {
+        ParsedLaunch parsed = parseLaunchOptions(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+TEST(GameBinary, ScreenshotWritesThePngOfTheLastFrame) {
+    tunefall::test::ScratchFolder data("screenshot");
+    const std::filesystem::path shot = data / "frame.png";
+    CommandResult result = runGame("--headless --frames 2 --size 64x48 --data-dir " + data.path().string() +
+                                   " --screenshot " + shot.string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Screenshot written to " + shot.string()), std::string::npos) << result.output;
+    std::ifstream file(shot, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto image = engine::Texture2D::decode(bytes);
+    ASSERT_TRUE(image.ok()) << image.error();
+    EXPECT_EQ(image.value()->width(), 64);
+    EXPECT_EQ(image.value()->height(), 48);
+    EXPECT_EQ(image.value()->getPixel(10, 10).a, 1.0f);
+
+    CommandResult unwritable = runGame("--headless --frames 1 --size 64x48 --data-dir " + data.path().string() +
+                                       " --screenshot " + (data / "missing" / "frame.png").string());
+    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("Screenshot not written to"), std::string::npos) << unwritable.output;
 }

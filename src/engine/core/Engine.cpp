@@ -58,14 +58,17 @@ Engine::Engine(EngineConfig config)
     if (error) Log::error("Cannot create the data folder " + config_.dataDir.string() + " :: " + error.message());
     preferences_ = std::make_unique<Preferences>(config_.dataDir / kPreferencesFile);
     Screen::setSize(config_.windowWidth, config_.windowHeight);
+    if (config_.safeArea) Screen::setSafeArea(*config_.safeArea);
+    Screen::setOrientation(config_.orientation);
     input_ = std::make_unique<InputSystem>();
     tweens_ = std::make_unique<TweenManager>();
     audio_ = std::make_unique<AudioSystem>(config_.headless);
-    if (!config_.headless) {
-        window_ = Window::open(config_.windowTitle, config_.windowWidth, config_.windowHeight);
+    if (config_.displayMode() != DisplayMode::Headless) {
+        window_ = Window::open({config_.windowTitle, config_.windowWidth, config_.windowHeight,
+                                config_.displayMode() == DisplayMode::Offscreen, config_.softwareRenderer});
         if (!window_) Log::error("No window could be opened; running without one");
     }
-    renderer_ = std::make_unique<Renderer>(window_.get());
+    renderer_ = std::make_unique<Renderer>(window_.get(), config_.sortingLayers);
 }
 
 Engine::~Engine() { shutdown(); }

@@ -45,6 +45,15 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
             pixels.y + (world.y - view.y) / view.height * pixels.height, world.z - transform().position().z};
 }
 
+Affine2D Camera::worldToScreen() const {
+    const Rect view = viewRect();
+    const Rect pixels = pixelRect();
+    if (view.width == 0 || view.height == 0) return {0, 0, 0, 0, pixels.x, pixels.y};
+    const float sx = pixels.width / view.width;
+    const float sy = pixels.height / view.height;
+    return {sx, 0, 0, sy, pixels.x - view.x * sx, pixels.y - view.y * sy};
+}
+
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     const Rect view = viewRect();
     const Rect pixels = pixelRect();

@@ -9,6 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 #include "engine/object/Schema.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     Vec3 screenToWorldPoint(Vec3 screen) const;
     // Screen pixels per world unit.
     float pixelsPerUnit() const;
+    // World x, y to screen pixels (depth dropped), as worldToScreenPoint.
+    Affine2D worldToScreen() const;
 
     static void describe(Schema<Camera>& s) {
         s.field("orthographicSize", &Camera::orthographicSize_)

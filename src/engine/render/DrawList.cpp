@@ -35,7 +35,9 @@ void DrawList::addQuad(const Texture2D* texture, const std::array<Vec2, 4>& corn
         {corners[2], color, {uv.xMax(), uv.yMax()}},
         {corners[3], color, {uv.x, uv.yMax()}},
     }};
-    static constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+    // Split along the bottom-right to top-left diagonal: SDL's software
+    // renderer recognises this pair as a rectangle and copies it texel-exact.
+    static constexpr std::array<std::uint32_t, 6> kQuadIndices{0, 1, 3, 1, 2, 3};
     addTriangles(texture, quad, kQuadIndices);
 }
 
