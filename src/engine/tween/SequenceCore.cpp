@@ -54,9 +54,14 @@ std::vector<TweenCore*> SequenceCore::parts() const {
 
 bool SequenceCore::applyAt(long loop, double loopTime, bool silent) {
     const double length = loopDuration();
-    const float progress = loopProgress(loop, loopTime);
-    const float eased = settings.ease.evaluate(progress);
-    const double time = eased >= 1 ? length : (eased <= 0 ? 0 : eased * length);
+    const bool backwards = settings.loopType == LoopType::Yoyo && loop % 2 == 1;
+    double time = backwards ? length - loopTime : loopTime;
+    // Linear keeps the time in double precision: parts placed at a time
+    // start exactly there.
+    if (settings.ease.ease != Ease::Linear) {
+        const float eased = settings.ease.evaluate(loopProgress(loop, loopTime));
+        time = eased >= 1 ? length : (eased <= 0 ? 0 : eased * length);
+    }
     return drive(playhead_, time, silent);
 }
 
