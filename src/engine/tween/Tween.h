@@ -87,7 +87,7 @@ public:
     Self ease(Ease ease, float amplitude, float period) const {
         return withEase({ease, EaseCurve::kDefaultOvershoot, amplitude, period});
     }
-    // `count` loops in all (-1: endless).
+    // `count` loops in all (-1: endless). A sequence plays Incremental as Restart.
     Self loops(int count, LoopType type = LoopType::Restart) const {
         setLoops(count, type);
         return self();
