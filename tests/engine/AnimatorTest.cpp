@@ -413,6 +413,17 @@ TEST_F(AnimatorTest, EventsFireOncePerCrossingThroughLoopsAndLongFrames) {
     EXPECT_EQ(first->heard, longFrame);
 }
 
+TEST_F(AnimatorTest, EventsOnFrameBoundariesFireOnce) {
+    writeSpriteClip("beat", 1, true, {{0, "a"}},
+                    R"(, "events": [{"time": 0, "function": "OnCue"}, {"time": 0.5, "function": "OnBeat", "argument": 1}])");
+    writeController("Drummer", "[]", R"([{"name": "Beat", "clip": "beat"}])");
+    Animator* animator = animated("Drummer");
+    auto* listener = animator->sceneObject().addComponent<Listener>();
+    test.step(8, 0.25);  // frames end exactly on the events' times
+    const std::vector<std::string> expected{"cue", "beat 1", "cue", "beat 1", "cue"};
+    EXPECT_EQ(listener->heard, expected);
+}
+
 TEST_F(AnimatorTest, UnknownEventFunctionLogsOncePerClip) {
     writeSpriteClip("tick", 0.1f, true, {{0, "a"}}, R"(, "events": [{"time": 0.05, "function": "OnTick"},
                                                                     {"time": 0.05, "function": "OnWord", "argument": 2}])");
