@@ -28,8 +28,14 @@ struct Listener : Component {
     void onBeat(int beat) { heard.push_back("beat " + std::to_string(beat)); }
     void onCue() { heard.push_back("cue"); }
     void onWord(std::string word) { heard.push_back(word); }
+    void onLevel(float level) { heard.push_back("level " + std::to_string(level)); }
+    void onFlag(bool flag) { heard.push_back(flag ? "flag on" : "flag off"); }
     static void describe(Schema<Listener>& s) {
-        s.method("OnBeat", &Listener::onBeat).method("OnCue", &Listener::onCue).method("OnWord", &Listener::onWord);
+        s.method("OnBeat", &Listener::onBeat)
+            .method("OnCue", &Listener::onCue)
+            .method("OnWord", &Listener::onWord)
+            .method("OnLevel", &Listener::onLevel)
+            .method("OnFlag", &Listener::onFlag);
     }
 };
 
@@ -421,6 +427,19 @@ TEST_F(AnimatorTest, EventsOnFrameBoundariesFireOnce) {
     auto* listener = animator->sceneObject().addComponent<Listener>();
     test.step(8, 0.25);  // frames end exactly on the events' times
     const std::vector<std::string> expected{"cue", "beat 1", "cue", "beat 1", "cue"};
+    EXPECT_EQ(listener->heard, expected);
+}
+
+TEST_F(AnimatorTest, EventArgumentsKeepTheirKind) {
+    writeSpriteClip("cues", 1, false, {{0, "a"}}, R"(, "events": [
+        {"time": 0.1, "function": "OnLevel", "argument": 0.5}, {"time": 0.2, "function": "OnFlag", "argument": true},
+        {"time": 0.3, "function": "OnBeat", "argument": 3}, {"time": 0.4, "function": "OnWord", "argument": "hey"},
+        {"time": 0.5, "function": "OnCue"}])");
+    writeController("Cues", "[]", R"([{"name": "Cues", "clip": "cues"}])");
+    Animator* animator = animated("Cues");
+    auto* listener = animator->sceneObject().addComponent<Listener>();
+    test.stepSeconds(1);
+    const std::vector<std::string> expected{"level 0.500000", "flag on", "beat 3", "hey", "cue"};
     EXPECT_EQ(listener->heard, expected);
 }
 

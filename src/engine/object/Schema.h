@@ -6,8 +6,10 @@
 // Field values: bool, int, float, double, string, Vec2, Vec3, Color, Rect,
 // enums (by name or number, see EnumNames), vectors and arrays of values,
 // Ref<T> to an object or component of the same file ({"ref": "id"}), assets
-// by resource name (std::shared_ptr<const T> of an Asset type), and nested
-// records (types with a describe function of their own).
+// by resource name (std::shared_ptr<const T> of an Asset type), method
+// arguments (MethodArgument), and nested records (types with a describe
+// function of their own). Bool and number fields can also be read and
+// written as floats (Field::getNumber / setNumber), for animation curves.
 #include <array>
 #include <cmath>
 #include <functional>
