@@ -26,6 +26,9 @@ public:
         std::function<void(Component&, const Json&, ReadContext&)> read;
         std::function<void(const Component&, Component&)> copy;
         std::function<void(Component&, const CloneContext&)> remap;
+        // Only for bool and number fields (see Schema::Field).
+        std::function<float(const Component&)> getNumber;
+        std::function<void(Component&, float)> setNumber;
     };
     struct Method {
         std::string name;
@@ -68,13 +71,20 @@ const ComponentType& ComponentType::of() {
         Schema<T> schema;
         if constexpr (Described<T>) T::describe(schema);
         for (const auto& f : schema.fields()) {
-            t.fields_.push_back(Field{
+            Field erased{
                 f.name,
                 [read = f.read](Component& c, const Json& v, ReadContext& ctx) { read(static_cast<T&>(c), v, ctx); },
                 [copy = f.copy](const Component& from, Component& to) {
                     copy(static_cast<const T&>(from), static_cast<T&>(to));
                 },
-                [remap = f.remap](Component& c, const CloneContext& ctx) { remap(static_cast<T&>(c), ctx); }});
+                [remap = f.remap](Component& c, const CloneContext& ctx) { remap(static_cast<T&>(c), ctx); },
+                {},
+                {}};
+            if (f.getNumber) {
+                erased.getNumber = [get = f.getNumber](const Component& c) { return get(static_cast<const T&>(c)); };
+                erased.setNumber = [set = f.setNumber](Component& c, float v) { set(static_cast<T&>(c), v); };
+            }
+            t.fields_.push_back(std::move(erased));
         }
         for (const auto& m : schema.methods()) {
             t.methods_.push_back(Method{m.name, [invoke = m.invoke](Component& c, const MethodArgument& a) {

@@ -111,6 +111,24 @@ void read(const Json& value, std::string& out, ReadContext& context) {
     out = value.get<std::string>();
 }
 
+void read(const Json& value, MethodArgument& out, ReadContext& context) {
+    if (value.is_null()) {
+        out = std::monostate{};
+    } else if (value.is_boolean()) {
+        out = value.get<bool>();
+    } else if (value.is_number_integer() || value.is_number_unsigned()) {
+        int number = 0;
+        read(value, number, context);
+        out = number;
+    } else if (value.is_number_float()) {
+        out = value.get<float>();
+    } else if (value.is_string()) {
+        out = value.get<std::string>();
+    } else {
+        context.error("expected null, a bool, a number or a string, got " + jsonTypeName(value));
+    }
+}
+
 void read(const Json& value, Vec2& out, ReadContext& context) {
     float v[2] = {0, 0};
     if (readFloats(value, v, 2, 2, context)) out = {v[0], v[1]};

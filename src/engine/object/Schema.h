@@ -6,9 +6,12 @@
 // Field values: bool, int, float, double, string, Vec2, Vec3, Color, Rect,
 // enums (by name or number, see EnumNames), vectors and arrays of values,
 // Ref<T> to an object or component of the same file ({"ref": "id"}), assets
-// by resource name (std::shared_ptr<const T> of an Asset type), and nested
-// records (types with a describe function of their own).
+// by resource name (std::shared_ptr<const T> of an Asset type), method
+// arguments (MethodArgument), and nested records (types with a describe
+// function of their own). Bool and number fields can also be read and
+// written as floats (Field::getNumber / setNumber), for animation curves.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -65,6 +68,8 @@ void read(const Json& value, Vec2& out, ReadContext& context);
 void read(const Json& value, Vec3& out, ReadContext& context);
 void read(const Json& value, Color& out, ReadContext& context);
 void read(const Json& value, Rect& out, ReadContext& context);
+// null, a bool, an integer, a number or a string.
+void read(const Json& value, MethodArgument& out, ReadContext& context);
 template <NamedEnum E>
 void read(const Json& value, E& out, ReadContext& context);
 template <class T>
@@ -99,6 +104,9 @@ public:
         std::function<void(T&, const Json&, ReadContext&)> read;
         std::function<void(const T&, T&)> copy;
         std::function<void(T&, const CloneContext&)> remap;
+        // Only for bool and number fields, which animation curves drive as floats.
+        std::function<float(const T&)> getNumber;
+        std::function<void(T&, float)> setNumber;
     };
     struct Method {
         std::string name;
@@ -107,11 +115,19 @@ public:
 
     template <class M>
     Schema& field(std::string name, M T::*member) {
-        fields_.push_back(Field{
-            std::move(name),
-            [member](T& owner, const Json& value, ReadContext& context) { fields::read(value, owner.*member, context); },
-            [member](const T& from, T& to) { to.*member = from.*member; },
-            [member](T& owner, const CloneContext& context) { fields::remap(owner.*member, context); }});
+        Field f{std::move(name),
+                [member](T& owner, const Json& value, ReadContext& context) {
+                    fields::read(value, owner.*member, context);
+                },
+                [member](const T& from, T& to) { to.*member = from.*member; },
+                [member](T& owner, const CloneContext& context) { fields::remap(owner.*member, context); },
+                {},
+                {}};
+        if constexpr (std::is_arithmetic_v<M>) {
+            f.getNumber = [member](const T& owner) { return static_cast<float>(owner.*member); };
+            f.setNumber = [member](T& owner, float value) { owner.*member = numberAs<M>(value); };
+        }
+        fields_.push_back(std::move(f));
         return *this;
     }
 
@@ -122,10 +138,16 @@ public:
         Schema<Base> inherited;
         Base::describe(inherited);
         for (auto& f : inherited.fields()) {
-            fields_.push_back(Field{
-                f.name, [read = f.read](T& o, const Json& v, ReadContext& c) { read(o, v, c); },
-                [copy = f.copy](const T& from, T& to) { copy(from, to); },
-                [remap = f.remap](T& o, const CloneContext& c) { remap(o, c); }});
+            Field own{f.name, [read = f.read](T& o, const Json& v, ReadContext& c) { read(o, v, c); },
+                      [copy = f.copy](const T& from, T& to) { copy(from, to); },
+                      [remap = f.remap](T& o, const CloneContext& c) { remap(o, c); },
+                      {},
+                      {}};
+            if (f.getNumber) {
+                own.getNumber = [get = f.getNumber](const T& o) { return get(o); };
+                own.setNumber = [set = f.setNumber](T& o, float v) { set(o, v); };
+            }
+            fields_.push_back(std::move(own));
         }
         for (auto& m : inherited.methods()) {
             methods_.push_back(Method{m.name, [invoke = m.invoke](T& o, const MethodArgument& a) { return invoke(o, a); }});
@@ -168,6 +190,17 @@ public:
     }
 
 private:
+    template <class M>
+    static M numberAs(float value) {
+        if constexpr (std::is_same_v<M, bool>) {
+            return value >= 0.5f;
+        } else if constexpr (std::is_integral_v<M>) {
+            return static_cast<M>(std::lround(value));
+        } else {
+            return static_cast<M>(value);
+        }
+    }
+
     std::vector<Field> fields_;
     std::vector<Method> methods_;
 };
