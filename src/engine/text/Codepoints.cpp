@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -47,19 +48,28 @@ std::string encode(const std::u32string& codepoints) {
     return utf8;
 }
 
+// None when `utf8` is not valid UTF-8.
+std::optional<std::string> composedUtf8(std::string_view utf8) {
+    utf8proc_uint8_t* composed = nullptr;
+    const utf8proc_ssize_t length = utf8proc_map(bytesOf(utf8), utf8proc_ssize_t(utf8.size()), &composed,
+                                                 utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    if (length < 0) return std::nullopt;
+    std::string result(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
+    std::free(composed);
+    return result;
+}
+
 }  // namespace
 
 std::u32string normalizedCodepoints(std::string_view utf8) {
     if (isAscii(utf8)) return std::u32string(utf8.begin(), utf8.end());
-    const std::u32string decoded = decodeLeniently(utf8);
-    const std::string valid = encode(decoded);
-    utf8proc_uint8_t* composed = nullptr;
-    const utf8proc_ssize_t length = utf8proc_map(bytesOf(valid), utf8proc_ssize_t(valid.size()), &composed,
-                                                 utf8proc_option_t(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-    if (length < 0) return decoded;
-    std::u32string normalized = decodeLeniently({reinterpret_cast<const char*>(composed), std::size_t(length)});
-    std::free(composed);
-    return normalized;
+    std::string repaired;
+    std::optional<std::string> composed = composedUtf8(utf8);
+    if (!composed) {
+        repaired = encode(decodeLeniently(utf8));
+        composed = composedUtf8(repaired);
+    }
+    return composed ? decodeLeniently(*composed) : decodeLeniently(repaired);
 }
 
 bool isCombiningMark(char32_t codepoint) {

@@ -63,8 +63,10 @@ const GlyphMetrics& FontFace::metrics(char32_t codepoint) {
 
 // SDL_ttf also answers -1 when a glyph cannot be loaded; that costs at most a
 // pixel of spacing, so it is taken as it is.
-int FontFace::kerning(char32_t previous, char32_t codepoint) const {
-    return TTF_GetFontKerningSizeGlyphs32(font_, previous, codepoint);
+int FontFace::kerning(char32_t previous, char32_t codepoint) {
+    const std::uint64_t pair = (std::uint64_t(previous) << 32) | codepoint;
+    if (auto found = kerning_.find(pair); found != kerning_.end()) return found->second;
+    return kerning_.emplace(pair, TTF_GetFontKerningSizeGlyphs32(font_, previous, codepoint)).first->second;
 }
 
 // SDL_ttf renders a glyph into a box as tall as the font, with the baseline

@@ -1,6 +1,6 @@
 #pragma once
-// One font at one pixel size: line metrics, per-glyph metrics (cached, as a
-// layout asks for them on every change of its text), kerning, and glyphs
+// One font at one pixel size: line metrics, per-glyph metrics and kerning
+// (cached, as a layout asks for them on every change of its text), and glyphs
 // rendered as white coverage masks. Owns its SDL_ttf font, which reads
 // from the font file's bytes: they must outlive the face.
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
     int lineHeight() const { return lineHeight_; }
 
     const GlyphMetrics& metrics(char32_t codepoint);
-    int kerning(char32_t previous, char32_t codepoint) const;
+    int kerning(char32_t previous, char32_t codepoint);
     // Empty for glyphs without ink (spaces) or that the font cannot render.
     GlyphBitmap render(char32_t codepoint) const;
 
@@ -61,6 +61,7 @@ private:
     int descent_;
     int lineHeight_;
     std::unordered_map<char32_t, GlyphMetrics> metrics_;
+    std::unordered_map<std::uint64_t, int> kerning_;
 };
 
 }  // namespace engine
