@@ -1,6 +1,7 @@
 #include "engine/text/LineBreaker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -13,13 +14,18 @@ public:
     LineBreaker(const std::vector<TextItem>& items, const FontFace& emptyFace) : items_(items), emptyFace_(emptyFace) {}
 
     void paragraph(std::size_t begin, std::size_t end, std::optional<float> wrapWidth) {
-        if (!wrapWidth) return add(begin, end);
+        if (!wrapWidth) {
+            add(begin, end);
+            return;
+        }
         std::size_t lineBegin = begin;
         while (true) {
             const std::size_t overflow = firstOverflow(lineBegin, end, *wrapWidth);
-            if (overflow == end) return add(lineBegin, end);
-            const std::size_t next = breakBefore(lineBegin, overflow);
-            lineBegin = next;
+            if (overflow == end) {
+                add(lineBegin, end);
+                return;
+            }
+            lineBegin = breakBefore(lineBegin, overflow);
             while (lineBegin < end && items_[lineBegin].space) ++lineBegin;
             if (lineBegin == end) return;
         }

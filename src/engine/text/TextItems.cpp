@@ -13,7 +13,7 @@ void appendRun(std::vector<TextItem>& items, const StyledRun& run, const TextFon
     if (!face) return;
     for (char32_t codepoint : normalizedCodepoints(run.text)) {
         if (codepoint == '\t') codepoint = ' ';
-        TextItem item{codepoint, face, &font->atlas(), run.style.color};
+        TextItem item{.codepoint = codepoint, .face = face, .atlas = &font->atlas(), .color = run.style.color};
         if (codepoint == '\n') {
             item.newline = true;
         } else if (codepoint < 0x20 || codepoint == 0x7F) {

@@ -21,8 +21,17 @@ Rect Text::layoutRect() const {
 }
 
 TextSettings Text::settings() const {
-    TextSettings settings{text_,      fontSize_,    fontStyle_, alignment_, horizontalOverflow_, verticalOverflow_,
-                          lineSpacing_, richText_, resizeTextForBestFit_, minSize_, maxSize_};
+    TextSettings settings{.text = text_,
+                          .fontSize = fontSize_,
+                          .fontStyle = fontStyle_,
+                          .alignment = alignment_,
+                          .horizontalOverflow = horizontalOverflow_,
+                          .verticalOverflow = verticalOverflow_,
+                          .lineSpacing = lineSpacing_,
+                          .richText = richText_,
+                          .bestFit = resizeTextForBestFit_,
+                          .minSize = minSize_,
+                          .maxSize = maxSize_};
     if (!rectTransform()) {
         settings.horizontalOverflow = HorizontalWrapMode::Overflow;
         settings.verticalOverflow = VerticalWrapMode::Overflow;
