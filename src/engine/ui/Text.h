@@ -52,7 +52,8 @@ public:
     int maxSize() const { return maxSize_; }
     void setMaxSize(int size) { maxSize_ = size; }
 
-    // The layout for the current rectangle. Empty when the font is missing.
+    // The layout for the current rectangle; empty when the font is missing.
+    // The reference lasts until a call made after a change of its inputs.
     const TextLayout& layout() const;
     // The width of the text unwrapped (only "\n" breaks it), so content
     // fitting can grow a label instead of wrapping it.
