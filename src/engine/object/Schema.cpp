@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/math/ColorHex.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
@@ -57,13 +58,6 @@ bool readFloats(const Json& value, float* out, std::size_t minCount, std::size_t
         out[i] = value[i].get<float>();
     }
     return true;
-}
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -148,18 +142,9 @@ void read(const Json& value, Rect& out, ReadContext& context) {
 void read(const Json& value, Color& out, ReadContext& context) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
-            int bytes[4] = {0, 0, 0, 255};
-            bool valid = true;
-            for (std::size_t i = 1; i + 1 < text.size(); i += 2) {
-                int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
-                if (high < 0 || low < 0) valid = false;
-                bytes[i / 2] = high * 16 + low;
-            }
-            if (valid) {
-                out = Color::fromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-                return;
-            }
+        if (std::optional<Color> color = colorFromHex(text)) {
+            out = *color;
+            return;
         }
         return context.error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + text + "\"");
     }
