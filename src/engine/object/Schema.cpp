@@ -126,6 +126,22 @@ void read(const Json& value, Rect& out, ReadContext& context) {
     if (readFloats(value, v, 4, 4, context)) out = {v[0], v[1], v[2], v[3]};
 }
 
+void read(const Json& value, MethodArgument& out, ReadContext& context) {
+    if (value.is_null()) {
+        out = std::monostate{};
+    } else if (value.is_boolean()) {
+        out = value.get<bool>();
+    } else if (value.is_number_integer()) {
+        out = value.get<int>();
+    } else if (value.is_number()) {
+        out = value.get<float>();
+    } else if (value.is_string()) {
+        out = value.get<std::string>();
+    } else {
+        context.error("expected null, a bool, a number or a string, got " + jsonTypeName(value));
+    }
+}
+
 // [r, g, b] or [r, g, b, a] with channels 0..1, or "#RRGGBB" / "#RRGGBBAA".
 void read(const Json& value, Color& out, ReadContext& context) {
     if (value.is_string()) {

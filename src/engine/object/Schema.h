@@ -65,6 +65,8 @@ void read(const Json& value, Vec2& out, ReadContext& context);
 void read(const Json& value, Vec3& out, ReadContext& context);
 void read(const Json& value, Color& out, ReadContext& context);
 void read(const Json& value, Rect& out, ReadContext& context);
+// null, a bool, an integer, a number or a text.
+void read(const Json& value, MethodArgument& out, ReadContext& context);
 template <NamedEnum E>
 void read(const Json& value, E& out, ReadContext& context);
 template <class T>
