@@ -30,6 +30,8 @@ struct PointerEventData : BaseEventData {
     Ref<SceneObject> pointerCurrentRaycast;
     bool dragging = false;
     bool eligibleForClick = false;
+    // Cleared by a potential-drag handler that should follow the finger at once (sliders).
+    bool useDragThreshold = true;
     // Mouse wheel movement, for scroll events.
     Vec2 scrollDelta;
 };

@@ -181,7 +181,8 @@ void EventSystem::moveTo(PointerEventData& pointer, Vec2 position) {
     updateHover(pointer, hit);
     SceneObject* dragged = pointer.pointerDrag.get();
     if (!dragged) return;
-    if (!pointer.dragging && (position - pointer.pressPosition).length() >= dragThreshold_) {
+    const float threshold = pointer.useDragThreshold ? dragThreshold_ : 0;
+    if (!pointer.dragging && (position - pointer.pressPosition).length() >= threshold) {
         events::execute<IBeginDragHandler>(dragged, [&](IBeginDragHandler& h) { h.onBeginDrag(pointer); });
         pointer.dragging = true;
         if (SceneObject* pressed = pointer.pointerPress.get(); pressed && pressed != dragged) {
