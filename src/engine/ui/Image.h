@@ -1,6 +1,12 @@
 #pragma once
 // A UI image: a sprite drawn in the graphic's colour, whole or filled to a
-// fraction (progress bars, timers).
+// fraction (progress bars, timers). Without a sprite it is a plain colour
+// rectangle. A filled image shows fillAmount of itself: a strip growing from
+// one edge (fillOrigin 0: left or bottom, 1: right or top) or, radially, a
+// sector swept round the centre from one edge's midpoint (fillOrigin 0 bottom,
+// 1 right, 2 top, 3 left), clockwise unless fillClockwise is false. Radial
+// angles are measured in the rectangle's own proportions, so a quarter fill
+// always ends at a corner's diagonal.
 #include <memory>
 
 #include "engine/graphics/Sprite.h"
@@ -21,14 +27,28 @@ public:
     void setFillMethod(FillMethod method) { fillMethod_ = method; }
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+    int fillOrigin() const { return fillOrigin_; }
+    void setFillOrigin(int origin) { fillOrigin_ = origin; }
+    bool fillClockwise() const { return fillClockwise_; }
+    void setFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    // Shrinks the drawn rectangle to the sprite's aspect, centred.
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+
+    void populate(DrawList& list, const Affine2D& toScreen, float alpha) const override;
 
     static void describe(Schema<Image>& s);
 
 private:
+    void populateRadial(DrawList& list, const Affine2D& toScreen, Rect area, Rect uv, Color tint) const;
+
     std::shared_ptr<const Sprite> sprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float fillAmount_ = 1;
+    int fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
 };
 
 template <>
@@ -50,7 +70,10 @@ inline void Image::describe(Schema<Image>& s) {
         .field("sprite", &Image::sprite_)
         .field("imageType", &Image::type_)
         .field("fillMethod", &Image::fillMethod_)
-        .field("fillAmount", &Image::fillAmount_);
+        .field("fillAmount", &Image::fillAmount_)
+        .field("fillOrigin", &Image::fillOrigin_)
+        .field("fillClockwise", &Image::fillClockwise_)
+        .field("preserveAspect", &Image::preserveAspect_);
 }
 
 }  // namespace engine
