@@ -296,6 +296,20 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
     EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputTest, WheelStepsAddUpWithinAFrameAndLastOneFrame) {
+    input.mouseWheel({0, 1});
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 2;
+    input.handleEvent(wheel);
+    wheel.wheel.which = SDL_TOUCH_MOUSEID;  // made up from a touch: ignored
+    input.handleEvent(wheel);
+    frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2(0, 3));
+    frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vec2(0, 0));
+}
+
 TEST(InputWithoutEngine, ReadsAsNothingPressed) {
     EXPECT_EQ(Input::touchCount(), 0);
     EXPECT_FALSE(Input::getKey(KeyCode::A));

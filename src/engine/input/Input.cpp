@@ -44,6 +44,7 @@ bool Input::getMouseButtonDown(int button) { return devices().mouseButtons().pre
 bool Input::getMouseButton(int button) { return devices().mouseButtons().held(button); }
 bool Input::getMouseButtonUp(int button) { return devices().mouseButtons().released(button); }
 Vec2 Input::mousePosition() { return devices().mousePosition(); }
+Vec2 Input::mouseScrollDelta() { return devices().mouseScrollDelta(); }
 
 bool Input::getButtonDown(std::string_view name) { return logical().button(name).pressed; }
 bool Input::getButton(std::string_view name) { return logical().button(name).held; }

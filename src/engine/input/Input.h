@@ -44,6 +44,8 @@ struct Input {
     static bool getMouseButton(int button);
     static bool getMouseButtonUp(int button);
     static Vec2 mousePosition();
+    // Wheel steps this frame: y positive away from the user.
+    static Vec2 mouseScrollDelta();
 
     // Logical buttons and axes by name from the input map (and the virtual
     // input of on-screen controls). Unknown names read as not pressed / 0.

@@ -34,6 +34,10 @@ struct Text {
 struct MouseMove {
     Vec2 position;
 };
+// Wheel steps: y positive away from the user, x positive to the right.
+struct MouseWheel {
+    Vec2 delta;
+};
 // Buttons: 0 left, 1 right, 2 middle.
 struct MouseButton {
     int button;
@@ -77,7 +81,8 @@ struct Focus {
 constexpr int kInjectedPad = -1;
 
 using InputEvent =
-    std::variant<input_events::Key, input_events::Text, input_events::MouseMove, input_events::MouseButton,
+    std::variant<input_events::Key, input_events::Text, input_events::MouseMove, input_events::MouseWheel,
+                 input_events::MouseButton,
                  input_events::Finger, input_events::PadButton, input_events::PadAxis, input_events::PadRemoved,
                  input_events::VirtualButton, input_events::VirtualAxis, input_events::Focus>;
 

@@ -58,6 +58,7 @@ void InputSystem::pressKey(KeyCode key) { queue(Key{key, true}); }
 void InputSystem::releaseKey(KeyCode key) { queue(Key{key, false}); }
 void InputSystem::typeText(std::string_view utf8) { queue(Text{std::string(utf8)}); }
 void InputSystem::mouseMove(Vec2 position) { queue(MouseMove{position}); }
+void InputSystem::mouseWheel(Vec2 delta) { queue(MouseWheel{delta}); }
 void InputSystem::mouseDown(int button, Vec2 position) { queue(MouseButton{button, true, position}); }
 void InputSystem::mouseUp(int button, Vec2 position) { queue(MouseButton{button, false, position}); }
 

@@ -52,6 +52,7 @@ public:
     void releaseKey(KeyCode key);
     void typeText(std::string_view utf8);
     void mouseMove(Vec2 position);
+    void mouseWheel(Vec2 delta);
     void mouseDown(int button, Vec2 position);
     void mouseUp(int button, Vec2 position);
     void fingerDown(std::int64_t id, Vec2 position);

@@ -14,6 +14,7 @@ void RawInput::beginFrame() {
     keys_.beginFrame();
     mouseButtons_.beginFrame();
     text_.clear();
+    mouseScroll_ = {};
     touches_.beginFrame();
     for (auto& [id, pad] : pads_) pad.buttons.beginFrame();
     virtualButtons_.beginFrame();

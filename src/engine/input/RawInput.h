@@ -30,6 +30,7 @@ public:
     const PressLatch<KeyCode>& keys() const { return keys_; }
     const PressLatch<int>& mouseButtons() const { return mouseButtons_; }
     Vec2 mousePosition() const { return mousePosition_; }
+    Vec2 mouseScrollDelta() const { return mouseScroll_; }
     const std::string& text() const { return text_; }
     std::span<const Touch> touches() const { return touches_.touches(); }
     const std::map<int, Pad>& pads() const { return pads_; }
@@ -58,6 +59,7 @@ private:
     void applyEvent(const input_events::Key& e) { keys_.set(e.key, e.down); }
     void applyEvent(const input_events::Text& e) { text_ += e.utf8; }
     void applyEvent(const input_events::MouseMove& e);
+    void applyEvent(const input_events::MouseWheel& e) { mouseScroll_ += e.delta; }
     void applyEvent(const input_events::MouseButton& e);
     void applyEvent(const input_events::Finger& e);
     void applyEvent(const input_events::PadButton& e) { pads_[e.pad].buttons.set(e.name, e.down); }
@@ -70,6 +72,7 @@ private:
     PressLatch<KeyCode> keys_;
     PressLatch<int> mouseButtons_;
     Vec2 mousePosition_;
+    Vec2 mouseScroll_;
     std::string text_;
     TouchTracker touches_;
     std::map<int, Pad> pads_;

@@ -137,6 +137,9 @@ std::optional<InputEvent> inputEventFromSdl(const SDL_Event& event) {
             return MouseMove{screenPointFromWindow(event.motion.windowID, event.motion.x, event.motion.y)};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return mouseButtonEvent(event.button);
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return MouseWheel{{event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_FINGERDOWN: return fingerEvent(event.tfinger, FingerAction::Down);
         case SDL_FINGERMOTION: return fingerEvent(event.tfinger, FingerAction::Move);
         case SDL_FINGERUP: return fingerEvent(event.tfinger, FingerAction::Up);

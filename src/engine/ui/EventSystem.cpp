@@ -70,7 +70,7 @@ void EventSystem::onUpdate() {
     navigation.move = repeatedMove();
     navigation.submit = Input::getButtonDown("Submit") || Input::getKeyDown(KeyCode::Return);
     navigation.cancel = Input::getButtonDown("Cancel") || Input::getKeyDown(KeyCode::Escape);
-    navigation.scrollDelta = {0, Input::getAxisRaw("Mouse ScrollWheel")};
+    navigation.scrollDelta = Input::mouseScrollDelta();
     navigation.scrollPosition = Input::mousePosition();
     navigation.text = Input::inputString();
     navigation.backspace = Input::getKeyDown(KeyCode::Backspace);
