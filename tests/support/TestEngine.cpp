@@ -26,6 +26,7 @@ TestEngine::TestEngine(TestEngineOptions options) {
     config.assetsDir = assetsDir_;
     config.dataDir = dataDir_;
     config.randomSeed = options.seed;
+    config.mobilePlatform = options.mobilePlatform;
     engine_ = std::make_unique<engine::Engine>(config);
     tunefall::bootGame(*engine_);
 }

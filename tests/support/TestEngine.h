@@ -20,6 +20,8 @@ struct TestEngineOptions {
     bool gameAssets = false;
     std::filesystem::path dataDir;  // empty: a temporary folder
     std::uint64_t seed = 12345;
+    // Behave as a phone (Application::isMobilePlatform).
+    bool mobilePlatform = false;
 };
 
 class TestEngine {

@@ -8,7 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/SafeAreaFitter.h"
 
 namespace engine {
 namespace {
@@ -49,7 +48,6 @@ void layoutCanvases(SceneManager&) {
     for (Canvas* canvas : Canvas::liveCanvases()) {
         if (canvas->isRootCanvas()) canvas->layOut(screen);
     }
-    SafeAreaFitter::fitAll(screen);
 }
 
 void drawCameraCanvases(SceneManager&, const Camera& camera, DrawList& list) {

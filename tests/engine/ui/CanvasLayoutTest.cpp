@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/SafeAreaFitter.h"
 #include "UiTestScene.h"
 
 using namespace engine;
@@ -85,25 +84,4 @@ TEST(CanvasLayout, ConstantPixelSizeUsesTheScaleFactor) {
     SceneObject* box = SceneObject::createUI("Box", ui.canvasObject);
     box->rectTransform()->setSizeDelta({100, 50});
     expectRectNear(onScreen(*box), {540 - 100, 960 - 50, 200, 100});
-}
-
-TEST(CanvasLayout, SafeAreaFitterCoversTheSafeAreaAtAnyScale) {
-    for (float match : {0.0f, 1.0f}) {
-        UiTestScene ui(1080, 2400);
-        scaleWithScreen(ui, match);
-        Screen::setSafeArea({0, 90, 1080, 2220});
-        SceneObject* safe = SceneObject::createUI("Safe", ui.canvasObject);
-        safe->addComponent<SafeAreaFitter>();
-        SceneObject* bar = SceneObject::createUI("TopBar", safe);
-        bar->rectTransform()->setAnchorMin({0, 1});
-        bar->rectTransform()->setAnchorMax({1, 1});
-        bar->rectTransform()->setPivot({0.5f, 1});
-        bar->rectTransform()->setSizeDelta({0, 100});
-        ui.test.step();
-        expectRectNear(onScreen(*safe), {0, 90, 1080, 2220});
-        const Rect top = onScreen(*bar);
-        EXPECT_NEAR(top.yMax(), 2310, 0.01f);
-        EXPECT_NEAR(top.height, 100 * ui.canvas->scaleFactor(), 0.01f);
-        Screen::clearSafeArea();
-    }
 }

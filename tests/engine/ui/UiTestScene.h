@@ -16,7 +16,7 @@ namespace tunefall::test {
 
 class UiTestScene {
 public:
-    explicit UiTestScene(int width = 1080, int height = 1920) {
+    explicit UiTestScene(int width = 1080, int height = 1920, TestEngineOptions options = {}) : test(options) {
         engine::Screen::setSize(width, height);
         engine::Screen::clearSafeArea();
         canvasObject = engine::SceneObject::createUI("Canvas");
