@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from raster import Canvas, circle, hex_color, polygon, rounded_rect, star, vertical_gradient  # noqa: E402
+from raster import Canvas, circle, hex_color, polygon, rounded_rect, segment, star, vertical_gradient  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "demo")
 
@@ -63,7 +63,8 @@ def bar(color):
 def checkmark():
     c = Canvas(48, 48)
     c.fill(rounded_rect(2, 2, 44, 44, 10), MINT)
-    c.stroke(polygon([(12, 25), (21, 34), (37, 15)]), WHITE, 5)
+    for a, b in (((12, 25), (21, 34)), ((21, 34), (37, 15))):
+        c.fill(lambda x, y, a=a, b=b: segment(*a, *b)(x, y) - 2.8, WHITE)
     return c
 
 
@@ -88,7 +89,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     sprites = {
         "button": button(), "panel": panel(), "row": row(), "star": star_sprite(), "knob": knob(),
-        "bar_back": bar(hex_color("#3a3f6b")), "bar_fill": bar(ROSE), "checkmark": checkmark(), "dot": dot(),
+        "bar_back": bar(hex_color("#3a3f6b")), "bar_fill": bar(ROSE), "bar_white": bar(WHITE), "checkmark": checkmark(), "dot": dot(),
     }
     for i in range(4):
         sprites[f"note_{i}"] = note_frame(i)

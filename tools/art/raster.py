@@ -74,6 +74,17 @@ def circle(cx, cy, r):
     return lambda x, y: math.hypot(x - cx, y - cy) - r
 
 
+def segment(ax, ay, bx, by):
+    """Distance to a line segment (stroke it for a line of some width)."""
+
+    def sdf(x, y):
+        ex, ey = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey)))
+        return math.hypot(x - ax - ex * t, y - ay - ey * t)
+
+    return sdf
+
+
 def rounded_rect(x0, y0, w, h, radius):
     cx, cy, hx, hy = x0 + w / 2, y0 + h / 2, w / 2 - radius, h / 2 - radius
 
