@@ -14,8 +14,10 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Renderer& renderer) {
     wanted.callback = &AudioDevice::callback;
     wanted.userdata = &renderer;
     SDL_AudioSpec obtained{};
+    // The buffer size is not left to the driver: SDL 2.26 may then call back
+    // with more frames than the buffer it hands over.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+                                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (id == 0) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

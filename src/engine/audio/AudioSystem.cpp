@@ -54,6 +54,7 @@ struct AudioSystem::State : AudioDevice::Renderer {
     void renderDevice(float* out, int frames) override;
     void advance(double unscaledDeltaSeconds);
     void takeDeviceCallbacks();
+    void renderWithoutDevice(std::int64_t frames);
     void forgetFinishedVoices();
     double dspTime() const;
     void setListenerVolume(float volume);
@@ -98,6 +99,8 @@ struct AudioSystem::State : AudioDevice::Renderer {
     std::map<ChannelId, Channel> channels;
     ChannelId nextChannel = 1;
     ClipLoader loader;
+    OutputTap tap;
+    std::vector<float> tapBuffer;
 };
 
 AudioSystem::State::State(bool headless) {
@@ -144,10 +147,25 @@ void AudioSystem::State::advance(double unscaledDeltaSeconds) {
         const std::int64_t target = headlessNanos / 1000000000 * outputRate() +
                                     headlessNanos % 1000000000 * outputRate() / 1000000000;
         std::lock_guard lock(mutex);
-        mixer->renderSilently(target - mixer->framesRendered());
+        renderWithoutDevice(target - mixer->framesRendered());
         heard = mixer->framesRendered();
     }
     forgetFinishedVoices();
+}
+
+void AudioSystem::State::renderWithoutDevice(std::int64_t frames) {
+    if (!tap) {
+        mixer->renderSilently(frames);
+        return;
+    }
+    constexpr std::int64_t kChunk = 4096;
+    tapBuffer.resize(std::size_t(kChunk) * 2);
+    while (frames > 0) {
+        const int chunk = int(std::min(frames, kChunk));
+        mixer->render(tapBuffer.data(), chunk);
+        tap(std::span<const float>(tapBuffer.data(), std::size_t(chunk) * 2));
+        frames -= chunk;
+    }
 }
 
 void AudioSystem::State::takeDeviceCallbacks() {
@@ -495,6 +513,7 @@ float AudioSystem::listenerVolume() const { return state_->listenerVolume; }
 void AudioSystem::setListenerVolume(float volume) { state_->setListenerVolume(volume); }
 std::size_t AudioSystem::voiceCount() const { return state_->voiceCount(); }
 ClipLoader& AudioSystem::loader() { return state_->loader; }
+void AudioSystem::setOutputTap(OutputTap tap) { state_->tap = std::move(tap); }
 void AudioSystem::releaseSamples(const ClipSamples& samples) { state_->releaseSamples(samples); }
 AudioSystem::ChannelId AudioSystem::createChannel() { return state_->createChannel(); }
 void AudioSystem::destroyChannel(ChannelId channel) { state_->destroyChannel(channel); }

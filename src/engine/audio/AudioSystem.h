@@ -18,6 +18,7 @@
 // sample. The main thread and the audio thread share the mixer under one
 // briefly held lock; the audio thread never allocates nor frees.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,9 @@ public:
     void setListenerVolume(float volume);
     std::size_t voiceCount() const;
     ClipLoader& loader();
+    // Without a device: sees every frame the mixer renders (tests, tools).
+    using OutputTap = std::function<void(std::span<const float> stereo)>;
+    void setOutputTap(OutputTap tap);
     // Stops every voice that plays these samples and forgets them.
     void releaseSamples(const ClipSamples& samples);
 
