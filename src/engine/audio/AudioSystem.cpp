@@ -99,6 +99,7 @@ struct AudioSystem::State : AudioDevice::Renderer {
     std::map<ChannelId, Channel> channels;
     ChannelId nextChannel = 1;
     ClipLoader loader;
+    std::vector<DeviceCallbackTime> recentCallbacks;
     OutputTap tap;
     std::vector<float> tapBuffer;
 };
@@ -169,7 +170,7 @@ void AudioSystem::State::renderWithoutDevice(std::int64_t frames) {
 }
 
 void AudioSystem::State::takeDeviceCallbacks() {
-    std::array<DeviceClock::Callback, 256> taken;
+    std::array<DeviceClock::Callback, 256> taken{};
     std::size_t count = 0;
     {
         std::lock_guard lock(mutex);
@@ -177,7 +178,11 @@ void AudioSystem::State::takeDeviceCallbacks() {
         std::copy_n(callbacks.begin(), count, taken.begin());
         callbackCount = 0;
     }
-    for (std::size_t i = 0; i < count; ++i) deviceClock->add(taken[i]);
+    recentCallbacks.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        deviceClock->add(taken[i]);
+        recentCallbacks.push_back({taken[i].seconds, taken[i].frame});
+    }
 }
 
 void AudioSystem::State::forgetFinishedVoices() {
@@ -509,6 +514,10 @@ bool AudioSystem::hasDevice() const { return state_->device != nullptr; }
 int AudioSystem::outputRate() const { return state_->outputRate(); }
 double AudioSystem::dspTime() const { return state_->dspTime(); }
 std::int64_t AudioSystem::heardFrame() const { return state_->heard; }
+const std::vector<DeviceCallbackTime>& AudioSystem::callbacksSincePreviousFrame() const {
+    return state_->recentCallbacks;
+}
+int AudioSystem::deviceLatencyFrames() const { return state_->deviceClock ? state_->deviceClock->latencyFrames() : 0; }
 float AudioSystem::listenerVolume() const { return state_->listenerVolume; }
 void AudioSystem::setListenerVolume(float volume) { state_->setListenerVolume(volume); }
 std::size_t AudioSystem::voiceCount() const { return state_->voiceCount(); }

@@ -22,11 +22,19 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
 class ClipLoader;
 struct ClipSamples;
+
+// When a device callback ran (steady clock seconds) and the mixer frame it
+// started rendering.
+struct DeviceCallbackTime {
+    double seconds;
+    std::int64_t frame;
+};
 
 class AudioSystem {
 public:
@@ -48,6 +56,10 @@ public:
     double dspTime() const;
     // The mixer frame heard this frame.
     std::int64_t heardFrame() const;
+    // The device callbacks that ran since the previous frame, for measuring
+    // the music clock; empty without a device.
+    const std::vector<DeviceCallbackTime>& callbacksSincePreviousFrame() const;
+    int deviceLatencyFrames() const;
     float listenerVolume() const;
     void setListenerVolume(float volume);
     std::size_t voiceCount() const;

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMinimumForFit = 8;
+constexpr std::size_t kProjectedCallbacks = 4;
 
 }  // namespace
 
@@ -23,9 +24,8 @@ void DeviceClock::add(const Callback& callback) {
     window_.erase(window_.begin(), keepFrom);
 }
 
-double DeviceClock::predictFrame(double seconds) const {
-    const Callback& latest = window_.back();
-    if (window_.size() < kMinimumForFit) return double(latest.frame) + (seconds - latest.seconds) * outputRate_;
+double DeviceClock::rate() const {
+    if (window_.size() < kMinimumForFit) return outputRate_;
     const double t0 = window_.front().seconds;
     const double f0 = double(window_.front().frame);
     double meanT = 0, meanF = 0;
@@ -41,8 +41,20 @@ double DeviceClock::predictFrame(double seconds) const {
         covariance += dt * (double(c.frame) - f0 - meanF);
         variance += dt * dt;
     }
-    const double rate = variance > 0 ? covariance / variance : outputRate_;
-    return f0 + meanF + (seconds - t0 - meanT) * rate;
+    return variance > 0 ? covariance / variance : outputRate_;
+}
+
+// Projected from each of the latest callbacks at the fitted rate and
+// averaged: a driver's sleeps make callback times a random walk, which the
+// latest callbacks follow and a line through two seconds of them would not.
+double DeviceClock::predictFrame(double seconds) const {
+    const double framesPerSecond = rate();
+    const std::size_t count = std::min(window_.size(), kProjectedCallbacks);
+    double sum = 0;
+    for (std::size_t i = window_.size() - count; i < window_.size(); ++i) {
+        sum += double(window_[i].frame) + (seconds - window_[i].seconds) * framesPerSecond;
+    }
+    return sum / double(count);
 }
 
 std::int64_t DeviceClock::heardFrame(double nowSeconds) {

@@ -4,9 +4,10 @@
 // started rendering; a least-squares line through the callbacks of the last
 // two seconds maps time to frames at the device's true rate (drivers that
 // pace themselves with coarse sleeps run several percent off their nominal
-// rate). Reading the line at any moment interpolates between callbacks, so
-// the clock moves smoothly; the output latency is subtracted, and the result
-// never goes backwards nor runs past what has been rendered.
+// rate). The heard frame projects the latest callbacks forward at that rate,
+// so the clock moves smoothly between callbacks; the output latency is
+// subtracted, and the result never goes backwards nor runs past what has
+// been rendered.
 // Main thread only: the callback points are handed over by AudioSystem.
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     int latencyFrames() const { return latencyFrames_; }
 
 private:
+    // Frames per second the device truly consumes.
+    double rate() const;
     double predictFrame(double seconds) const;
 
     int outputRate_;
