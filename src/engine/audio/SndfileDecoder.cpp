@@ -38,9 +38,40 @@ sf_count_t tell(void* user) { return static_cast<MemoryFile*>(user)->offset; }
 
 constexpr sf_count_t kChunkFrames = 16384;
 
+std::uint64_t littleEndian64(const std::uint8_t* bytes) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// True when whole Ogg pages run from the start up to a page that carries
+// audio (a granule position past 0), so all three Vorbis headers are there.
+// libsndfile leaks its Vorbis state on streams that end inside the headers.
+bool oggHeadersComplete(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kPageHeader = 27;
+    std::size_t offset = 0;
+    while (offset + kPageHeader <= bytes.size()) {
+        const std::uint8_t* page = bytes.data() + offset;
+        if (std::memcmp(page, "OggS", 4) != 0 || page[4] != 0) return false;
+        const std::size_t segments = page[26];
+        if (offset + kPageHeader + segments > bytes.size()) return false;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += page[kPageHeader + i];
+        const std::size_t end = offset + kPageHeader + segments + body;
+        if (end > bytes.size()) return false;
+        const std::uint64_t granule = littleEndian64(page + 6);
+        if (granule != 0 && granule != ~std::uint64_t(0)) return true;
+        offset = end;
+    }
+    return false;
+}
+
 }  // namespace
 
 Result<ClipSamples> decodeWithSndfile(std::span<const std::uint8_t> bytes, const std::atomic<bool>* cancel) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0 && !oggHeadersComplete(bytes)) {
+        return Error{"broken or truncated Ogg stream"};
+    }
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO io{length, seek, read, write, tell};
     SF_INFO info{};
