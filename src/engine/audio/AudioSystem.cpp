@@ -44,7 +44,6 @@ struct AudioSystem::State : AudioDevice::Renderer {
         std::optional<Voice> main;
         std::vector<Voice> oneShots;
         std::int64_t cue = 0;  // where the next start begins, 32 fractional bits
-        std::int64_t scheduledEnd = kNever;
     };
 
     explicit State(bool headless);
@@ -354,7 +353,6 @@ void AudioSystem::State::startLocked(Channel& channel, std::int64_t startFrame) 
     segment.step = stepOf(channel, *channel.clip);
     segment.loop = channel.loop;
     channel.cue = 0;
-    channel.scheduledEnd = kNever;
     const std::uint32_t voice = mixer->addVoice(channel.mixerChannel, channel.clip, segment);
     channel.main.emplace(Voice{voice, channel.clip, VoiceTimeline(segment)});
 }
@@ -442,9 +440,8 @@ void AudioSystem::State::setScheduledEnd(ChannelId id, double dspTime) {
     std::lock_guard lock(mutex);
     Channel* channel = find(id);
     if (!channel || !channel->main) return;
-    channel->scheduledEnd = frameOfDspTime(dspTime);
     VoiceSegment segment = channel->main->timeline.latest();
-    segment.endFrame = channel->scheduledEnd;
+    segment.endFrame = frameOfDspTime(dspTime);
     changeSegment(*channel->main, segment);
 }
 
