@@ -114,7 +114,7 @@ double Engine::realtimeSinceStartup() const {
 
 void Engine::step(double deltaSeconds) {
     clock_.advance(deltaSeconds);
-    audio_->advance(clock_.unscaledDeltaTime());
+    audio_->advance(deltaSeconds);
     if (window_) window_->pollEvents(*this);
     input_->beginFrame();
     mainThread_.drain();
