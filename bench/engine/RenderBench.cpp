@@ -1,6 +1,7 @@
-// Cost of drawing a frame of 500 world sprites: building the draw list
-// (headless) and submitting it with the software renderer on SDL's dummy
-// video driver (offscreen).
+// Cost of drawing a frame of 500 world sprites (and of a play screen: the
+// same sprites under 200 interface labels, a score among them changing every
+// frame): building the draw list (headless) and submitting it with the
+// software renderer on SDL's dummy video driver (offscreen).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,9 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/log/Log.h"
+#include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -25,6 +29,7 @@ EngineConfig benchConfig(bool offscreen) {
     config.offscreen = offscreen;
     config.dataDir = std::filesystem::temp_directory_path() / "tunefall-bench-render";
     config.randomSeed = 1;
+    config.assetsDir = TUNEFALL_ASSETS_DIR;
     return config;
 }
 
@@ -46,6 +51,41 @@ void buildSpriteField() {
         renderer->setSortingOrder(i % 3);
     }
 }
+
+constexpr int kLabels = 200;
+
+// An overlay canvas of 200 labels in a grid; the first one is returned (the score).
+Text* buildLabels() {
+    SceneObject* canvasObject = SceneObject::createUI("Canvas");
+    canvasObject->addComponent<Canvas>();
+    Text* first = nullptr;
+    for (int i = 0; i < kLabels; ++i) {
+        SceneObject* label = SceneObject::createUI("Label", canvasObject);
+        label->rectTransform()->setSizeDelta({120, 30});
+        label->rectTransform()->setAnchoredPosition({-240 + float(i % 5) * 120, -400 + float(i / 5) * 20});
+        auto* text = label->addComponent<Text>();
+        text->setFontSize(18);
+        text->setText("Điểm " + std::to_string(i * 37));
+        if (!first) first = text;
+    }
+    return first;
+}
+
+void BM_DrawListOf500SpritesAnd200Labels(benchmark::State& state) {
+    Engine engine(benchConfig(false));
+    buildSpriteField();
+    Text* score = buildLabels();
+    int points = 0;
+    for (auto _ : state) {
+        points += 37;
+        score->setText(std::to_string(points));
+        engine.renderer().renderFrame(engine.scenes());
+        benchmark::DoNotOptimize(engine.renderer().lastFrame().vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(engine.renderer().lastFrame().vertices().size());
+    state.counters["batches"] = static_cast<double>(engine.renderer().lastFrame().batches().size());
+}
+BENCHMARK(BM_DrawListOf500SpritesAnd200Labels)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawListOf500Sprites(benchmark::State& state) {
     Engine engine(benchConfig(false));
@@ -69,5 +109,18 @@ void BM_SoftwareFrameOf500Sprites(benchmark::State& state) {
     for (auto _ : state) engine.renderer().renderFrame(engine.scenes());
 }
 BENCHMARK(BM_SoftwareFrameOf500Sprites)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftwareFrameOf500SpritesAnd200Labels(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Engine engine(benchConfig(true));
+    if (!engine.window()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    buildSpriteField();
+    buildLabels();
+    for (auto _ : state) engine.renderer().renderFrame(engine.scenes());
+}
+BENCHMARK(BM_SoftwareFrameOf500SpritesAnd200Labels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
