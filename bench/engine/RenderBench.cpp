@@ -98,7 +98,7 @@ void BM_DrawListOf500Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListOf500Sprites)->Unit(benchmark::kMicrosecond);
 
-void BM_SoftwareFrameOf500Sprites(benchmark::State& state) {
+void softwareFrames(benchmark::State& state, bool withLabels) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     Engine engine(benchConfig(true));
     if (!engine.window()) {
@@ -106,21 +106,14 @@ void BM_SoftwareFrameOf500Sprites(benchmark::State& state) {
         return;
     }
     buildSpriteField();
+    if (withLabels) buildLabels();
     for (auto _ : state) engine.renderer().renderFrame(engine.scenes());
 }
+
+void BM_SoftwareFrameOf500Sprites(benchmark::State& state) { softwareFrames(state, false); }
 BENCHMARK(BM_SoftwareFrameOf500Sprites)->Unit(benchmark::kMicrosecond);
 
-void BM_SoftwareFrameOf500SpritesAnd200Labels(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Engine engine(benchConfig(true));
-    if (!engine.window()) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
-    buildSpriteField();
-    buildLabels();
-    for (auto _ : state) engine.renderer().renderFrame(engine.scenes());
-}
+void BM_SoftwareFrameOf500SpritesAnd200Labels(benchmark::State& state) { softwareFrames(state, true); }
 BENCHMARK(BM_SoftwareFrameOf500SpritesAnd200Labels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
