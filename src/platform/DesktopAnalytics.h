@@ -1,0 +1,65 @@
+#pragma once
+// The analytics service of desktop builds and tests: keeps every event in
+// memory and appends each one as a JSON line to "analytics.jsonl" in the
+// persistent data folder. The remote configuration is whatever a test or
+// tool hands it; until then it is not ready, as on a first run offline.
+//
+// Invariants: an accepted event is never dropped. Events sent before
+// initialise, or while the file cannot be written, wait in order and are
+// written by the next successful append; lines already in the file are
+// never touched (AppendOnlyLineFile). Safe to call from any thread.
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Analytics.h"
+#include "platform/AnalyticsEvent.h"
+
+namespace tunefall {
+
+class DesktopAnalytics : public Analytics {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    // The file goes to the engine's persistent data folder, found at initialise.
+    DesktopAnalytics() = default;
+    explicit DesktopAnalytics(std::filesystem::path folder);
+
+    void initialise() override;
+    bool isInitialised() const override;
+
+    void progressionEvent(ProgressionStatus status, const ProgressionLevels& levels,
+                          std::optional<int> score = std::nullopt) override;
+    void designEvent(std::string_view eventId, std::optional<double> value = std::nullopt) override;
+    void adEvent(AdAction action, AdType type, std::string_view network, std::string_view placement) override;
+
+    bool remoteConfigReady() const override;
+    std::string remoteConfigValue(std::string_view key, std::string_view fallback) const override;
+
+    // Scripting: delivers a remote configuration, which makes it ready.
+    void deliverRemoteConfig(std::map<std::string, std::string, std::less<>> values);
+
+    // Every accepted event of this service, in the order sent.
+    std::vector<AnalyticsEvent> events() const;
+    // Lines not yet in the file (before initialise, or after a failed write).
+    std::size_t unwrittenCount() const;
+    // Empty before initialise.
+    std::filesystem::path filePath() const;
+
+private:
+    void record(AnalyticsEvent event);
+    void writeUnwritten();
+
+    mutable std::mutex mutex_;
+    std::optional<std::filesystem::path> folder_;
+    std::optional<std::filesystem::path> file_;
+    std::vector<AnalyticsEvent> events_;
+    std::vector<std::string> unwrittenLines_;
+    bool writeFailing_ = false;
+    std::optional<std::map<std::string, std::string, std::less<>>> remoteConfig_;
+};
+
+}  // namespace tunefall

@@ -1,0 +1,24 @@
+#pragma once
+// Where game code finds the phone's services. Each engine run starts with the
+// desktop implementations, made on first use; a test swaps in a scripted one
+// for the rest of its run. Main thread only (the services themselves may be
+// called from any thread).
+#include <memory>
+
+#include "platform/Analytics.h"
+#include "platform/Haptics.h"
+
+namespace tunefall {
+
+class PlatformServices {
+public:
+    static Analytics& analytics();
+    static Haptics& haptics();
+
+    // Replace the current implementation and return the one replaced (none
+    // when it was never made). Null brings back a fresh desktop one on next use.
+    static std::shared_ptr<Analytics> useAnalytics(std::shared_ptr<Analytics> analytics);
+    static std::shared_ptr<Haptics> useHaptics(std::shared_ptr<Haptics> haptics);
+};
+
+}  // namespace tunefall
