@@ -6,6 +6,7 @@
 #include "core/GameConstants.h"
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
+#include "platform/PlatformServices.h"
 #include "rhythm/GameControllerHooks.h"
 #include "services/GameStatic.h"
 
@@ -21,6 +22,7 @@ void logMissingLevel(const std::string& id) { Log::error("Can not find level id 
 }  // namespace
 
 void LevelController::Init() {
+    PlatformServices::analytics().initialise();
     DebugConsole::AddCommand("cl", "Change level", std::function<void(int)>(&LevelController::ChangeLevel));
     DebugConsole::AddCommand("nl", "Next level", std::function<void()>(&LevelController::NextLevel));
     DebugConsole::AddCommand("cw", "Change week", std::function<void(int)>(&LevelController::ChangeWeek));
