@@ -19,7 +19,6 @@ from raster import Canvas  # noqa: E402
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 PLAIN = "maps/plain"  # a white square, tinted and stretched into flat shapes
 PLAIN_PIXELS = 16  # its side; 100 pixels per unit
-BACKDROP_SCALE = 10 / 12.8
 FOOT_Y = 1.2  # stage floor height where the singers stand
 SINGER_X = 1.35
 FOOT_BELOW_CENTRE = 1.18
@@ -58,12 +57,10 @@ def singer(name, id, art, x, order):
 
 
 def stage(song_id, colors):
-    # The stage picture (720 x 1280 at 100 pixels per unit) scaled to fill a
-    # portrait view 10 units high, and the platform the singers stand on.
     backdrop = [
-        {"name": "Backdrop", "position": [0, 0, 0], "scale": [BACKDROP_SCALE, BACKDROP_SCALE, 1],
-         "components": [{"type": "SpriteRenderer", "sprite": f"play/stage_{song_id}", "sortingOrder": -30}]},
-        flat("Stage", colors["floor"], 0, FOOT_Y - 0.3, 7.0, 0.6, -28),
+        flat("Sky", colors["sky"], 0, 4.0, 7.0, 6.0, -30),
+        flat("Haze", colors["haze"], 0, 1.75, 7.0, 1.5, -29),
+        flat("Floor", colors["floor"], 0, -2.0, 7.0, 6.0, -28),
         flat("FloorEdge", colors["edge"], 0, FOOT_Y - 0.02, 7.0, 0.06, -27),
     ]
     return {"root": {
