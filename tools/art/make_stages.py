@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the stage of every packaged song, assets/maps/<song id>.template.json,
+and a preview scene, assets/scenes/StagePreview.scene.json.
+
+A stage is a backdrop and a floor behind the two singers, who face each other
+in the upper half of a portrait screen (camera half-height 5, so x runs from
+about -2.8 to 2.8): the opponent (the girl) on the left facing right, the
+player (the boy) on the right facing left. The singers come from
+tools/art/make_singers.py. Run from anywhere: python3 tools/art/make_stages.py
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from raster import Canvas  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+PLAIN = "maps/plain"  # a white square, tinted and stretched into flat shapes
+PLAIN_PIXELS = 16  # its side; 100 pixels per unit
+FOOT_Y = 1.2  # stage floor height where the singers stand
+SINGER_X = 1.35
+FOOT_BELOW_CENTRE = 1.18
+
+# Flat colours of each stage: backdrop top and bottom bands, floor, floor edge.
+STAGES = {
+    "tutorial": {"sky": "#2d3a6b", "haze": "#44558f", "floor": "#6a4a8c", "edge": "#ffd166"},
+    "linh-lan_mua-thu-ha-noi": {"sky": "#8c3b2a", "haze": "#c8693a", "floor": "#5b3a29", "edge": "#ffb347"},
+    "bao-khang_pho-dem": {"sky": "#0f1230", "haze": "#23235a", "floor": "#1f2b47", "edge": "#4cc9f0"},
+}
+
+
+def flat(name, color, x, y, width, height, order):
+    """A rectangle of one colour centred on (x, y)."""
+    unit = PLAIN_PIXELS / 100
+    return {"name": name, "position": [x, y, 0], "scale": [width / unit, height / unit, 1],
+            "components": [{"type": "SpriteRenderer", "sprite": PLAIN, "color": color, "sortingOrder": order}]}
+
+
+def singer(name, id, art, x, order):
+    centre_y = FOOT_Y + FOOT_BELOW_CENTRE
+    return {
+        "name": name, "id": id, "position": [x, centre_y, 0],
+        "components": [
+            {"type": "SpriteRenderer", "sprite": f"singers/{art}_idle_0", "sortingOrder": order},
+            {"type": "Animator", "id": id + "-animator", "controller": f"singers/{art}"},
+            {"type": "Character", "id": id + "-character", "animator": {"ref": id + "-animator"},
+             "idleClip": f"singers/{art}_idle", "icon": f"singers/{art}_icon", "iconDie": f"singers/{art}_icon_die",
+             "offsetShowCam": 1, "footTranform": {"ref": id + "-foot"}, "focusCameraTranform": {"ref": id + "-focus"}},
+        ],
+        "children": [
+            {"name": "Foot", "id": id + "-foot", "position": [0, -FOOT_BELOW_CENTRE, 0]},
+            {"name": "CameraFocus", "id": id + "-focus", "position": [0, 0.2, 0]},
+        ],
+    }
+
+
+def stage(song_id, colors):
+    backdrop = [
+        flat("Sky", colors["sky"], 0, 4.0, 7.0, 6.0, -30),
+        flat("Haze", colors["haze"], 0, 1.75, 7.0, 1.5, -29),
+        flat("Floor", colors["floor"], 0, -2.0, 7.0, 6.0, -28),
+        flat("FloorEdge", colors["edge"], 0, FOOT_Y - 0.02, 7.0, 0.06, -27),
+    ]
+    return {"root": {
+        "name": "Stage " + song_id,
+        "components": [{"type": "MapData", "myPlayer": {"ref": "player-character"},
+                        "opPlayer": {"ref": "opponent-character"}}],
+        "children": backdrop + [
+            singer("Opponent", "opponent", "girl", -SINGER_X, 1),
+            singer("Player", "player", "boy", SINGER_X, 2),
+        ],
+    }}
+
+
+def preview_scene(song_id):
+    return {"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
+        {"template": "maps/" + song_id, "name": "Stage"},
+    ]}
+
+
+def write_json(path, value):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
+        json.dump(value, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def main():
+    plain = Canvas(PLAIN_PIXELS, PLAIN_PIXELS, (1, 1, 1, 1))
+    os.makedirs(os.path.join(ASSETS, "maps"), exist_ok=True)
+    plain.write_png(os.path.join(ASSETS, PLAIN + ".png"))
+    for song_id, colors in STAGES.items():
+        write_json(os.path.join(ASSETS, "maps", song_id + ".template.json"), stage(song_id, colors))
+    write_json(os.path.join(ASSETS, "scenes", "StagePreview.scene.json"), preview_scene("linh-lan_mua-thu-ha-noi"))
+    print(f"wrote {len(STAGES)} stages and the preview scene under {os.path.normpath(ASSETS)}")
+
+
+if __name__ == "__main__":
+    main()
