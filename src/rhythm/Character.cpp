@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "core/GameUtils.h"
+#include "rhythm/LevelController.h"
 
 namespace tunefall {
 namespace {
@@ -12,8 +13,11 @@ const bool registered = ComponentType::registerType<Character>();
 constexpr int kLaneCount = 8;
 constexpr int kBaseLaneMask = 3;
 
-// Until the progression lands, no run plays the opponent's singer.
-bool IsSwapCharacter() { return false; }
+// Read at every call: the run may swap singers between songs.
+bool IsSwapCharacter() {
+    const LevelController* level = LevelController::Instance();
+    return level && level->isSwapCharacter;
+}
 }  // namespace
 
 void Character::onCreate() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage of every packaged song, assets/maps/<song id>.template.json,
-and a preview scene, assets/scenes/StagePreview.scene.json.
+and a preview scene, assets/scenes/StagePreview.scene.json, whose first
+singer the arrow keys drive.
 
 A stage is a backdrop and a floor behind the two singers, who face each other
 in the upper half of a portrait screen (camera half-height 5, so x runs from
@@ -78,6 +79,8 @@ def preview_scene(song_id):
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
         {"template": "maps/" + song_id, "name": "Stage"},
+        # Arrow keys drive the first singer (1: sing mode, 2: miss mode, 0: holds).
+        {"name": "Keyboard Singer", "components": [{"type": "TestCharacterController"}]},
     ]}
 
 
