@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+"""Draws the play-field sprites of the rhythm battle into assets/play/.
+
+Tiles, long-tile bodies and tails per lane (player and muted opponent tint),
+the tap-line keys (idle and lit), a hit-burst flip-book, the health bar with
+its two faces, and one stage background per packaged song. 100 pixels per unit.
+
+Run from anywhere: python3 tools/art/make_play_art.py [--only PREFIX]
+"""
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from raster import Canvas, circle, hex_color, polygon, rounded_rect, segment, star, vertical_gradient  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "play")
+
+# Lanes left to right: the arrow's direction and its colour.
+LANES = [
+    ("left", hex_color("#b45cff")),
+    ("down", hex_color("#22d3ee")),
+    ("up", hex_color("#3ddc6a")),
+    ("right", hex_color("#ff4d5e")),
+]
+# Degrees clockwise from an arrow pointing up (image y grows downwards).
+ROTATION = {"up": 0, "right": 90, "down": 180, "left": 270}
+
+WHITE = (1, 1, 1, 1)
+INK = hex_color("#151726")
+TILE = 128
+
+
+# ---------------------------------------------------------------- helpers
+
+def mix(a, b, t):
+    return tuple(x + (y - x) * t for x, y in zip(a, b))
+
+
+def with_alpha(color, alpha):
+    return color[:3] + (alpha,)
+
+
+def lighter(color, t):
+    return mix(color, WHITE, t)
+
+
+def darker(color, t):
+    return mix(color, (0, 0, 0, color[3]), t)[:3] + (color[3],)
+
+
+def opponent_tint(color):
+    """Muted: half-way to grey, a little darker, so the player's tiles stand out."""
+    grey = sum(color[:3]) / 3
+    muted = tuple(c + (grey - c) * 0.6 for c in color[:3])
+    return tuple(c * 0.72 for c in muted) + (color[3],)
+
+
+# Shapes carry the box they fit in, so a small shape on a big stage only
+# visits its own pixels (the rasteriser visits every pixel of an unbounded one).
+
+def bounded(sdf, x0, y0, x1, y1):
+    sdf.bounds = (x0, y0, x1, y1)
+    return sdf
+
+
+def bounds_of(sdf):
+    return getattr(sdf, "bounds", None)
+
+
+def expanded(bounds, amount):
+    if bounds is None:
+        return None
+    x0, y0, x1, y1 = bounds
+    return (x0 - amount, y0 - amount, x1 + amount, y1 + amount)
+
+
+class Art(Canvas):
+    def shade(self, sdf, paint, bounds=None):
+        super().shade(sdf, paint, bounds or bounds_of(sdf))
+
+    def stroke(self, sdf, color, width, bounds=None):
+        outline = lambda x, y: abs(sdf(x, y)) - width / 2  # noqa: E731
+        self.fill(outline, color, bounds or expanded(bounds_of(sdf), width))
+
+
+def disc(cx, cy, r):
+    return bounded(circle(cx, cy, r), cx - r, cy - r, cx + r, cy + r)
+
+
+def box(x0, y0, w, h, radius):
+    return bounded(rounded_rect(x0, y0, w, h, radius), x0, y0, x0 + w, y0 + h)
+
+
+def poly(points):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return bounded(polygon(points), min(xs), min(ys), max(xs), max(ys))
+
+
+def starburst(cx, cy, outer, inner, points, rotation):
+    return bounded(star(cx, cy, outer, inner, points, rotation), cx - outer, cy - outer, cx + outer, cy + outer)
+
+
+def line(ax, ay, bx, by, width):
+    sdf = segment(ax, ay, bx, by)
+    return bounded(lambda x, y: sdf(x, y) - width / 2, min(ax, bx) - width, min(ay, by) - width,
+                   max(ax, bx) + width, max(ay, by) + width)
+
+
+def rotated(sdf, degrees, cx, cy):
+    """The shape turned clockwise about (cx, cy)."""
+    a = math.radians(degrees)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def turned(x, y):
+        dx, dy = x - cx, y - cy
+        return sdf(cx + dx * ca + dy * sa, cy - dx * sa + dy * ca)
+
+    inner = bounds_of(sdf)
+    if inner is None:
+        return turned
+    corners = [(x, y) for x in (inner[0], inner[2]) for y in (inner[1], inner[3])]
+    turned_corners = [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in corners]
+    return bounded(turned, min(p[0] for p in turned_corners), min(p[1] for p in turned_corners),
+                   max(p[0] for p in turned_corners), max(p[1] for p in turned_corners))
+
+
+def grown(sdf, amount):
+    """The shape with its edge moved out by `amount` pixels (rounds corners)."""
+    moved = lambda x, y: sdf(x, y) - amount  # noqa: E731
+    inner = bounds_of(sdf)
+    return bounded(moved, *expanded(inner, max(amount, 0))) if inner else moved
+
+
+def radial_paint(inner, outer, cx, cy, radius):
+    def paint(x, y):
+        t = min(1.0, math.hypot(x - cx, y - cy) / radius)
+        return mix(inner, outer, t)
+
+    return paint
+
+
+def glow(canvas, sdf, color, width, strength=0.8):
+    """A soft halo outside a shape, fading over `width` pixels."""
+    def paint(x, y):
+        d = max(0.0, sdf(x, y))
+        return with_alpha(color, strength * (1 - d / width) ** 2)
+
+    canvas.shade(lambda x, y: sdf(x, y) - width, paint, expanded(bounds_of(sdf), width))
+
+
+# ---------------------------------------------------------------- arrows
+
+def arrow_core(scale=1.0):
+    """An upward arrow centred in a tile; grow it to round its corners."""
+    s = scale
+    c = TILE / 2
+    pts = [(0, -40), (38, 0), (15, 0), (15, 38), (-15, 38), (-15, 0), (-38, 0)]
+    return poly([(c + x * s, c + 4 * s + y * s) for x, y in pts])
+
+
+def arrow(direction, scale=1.0, rounding=9):
+    return rotated(grown(arrow_core(scale), rounding * scale), ROTATION[direction], TILE / 2, TILE / 2)
+
+
+def tile(direction, color):
+    """A rounded arrow gem: dark rim, lane-colour body, lit facet and a shine line."""
+    c = Art(TILE, TILE)
+    shape = arrow(direction)
+    c.fill(grown(shape, 4), with_alpha(INK, 0.9))
+    c.shade(shape, vertical_gradient(lighter(color, 0.25), darker(color, 0.3), 14, 114))
+    facet = arrow(direction, 0.62, 7)
+    c.shade(facet, vertical_gradient(lighter(color, 0.6), lighter(color, 0.15), 30, 100))
+    c.stroke(shape, with_alpha(lighter(color, 0.7), 0.8), 2)
+    c.fill(disc(46, 40, 7), (1, 1, 1, 0.75))
+    return c
+
+
+HOLD_WIDTH = 56
+BAR = 40  # width of the coloured bar inside the sprite
+
+
+def hold_body(color):
+    """A vertical bar, the same on every row so it stretches without seams."""
+    c = Art(HOLD_WIDTH, 64)
+    x0 = (HOLD_WIDTH - BAR) / 2
+    c.fill(box(x0 - 4, -20, BAR + 8, 104, 4), with_alpha(INK, 0.9))
+
+    def paint(x, y):
+        t = abs(x - HOLD_WIDTH / 2) / (BAR / 2)
+        return mix(lighter(color, 0.35), darker(color, 0.25), t * t)
+
+    c.shade(box(x0, -20, BAR, 104, 2), paint)
+    c.fill(box(x0 + 9, -20, 5, 104, 2), (1, 1, 1, 0.45))
+    return c
+
+
+def hold_end(color):
+    """The tail of a long tile: the bar's far end, rounded at the top, open at the bottom."""
+    c = Art(HOLD_WIDTH, 48)
+    x0 = (HOLD_WIDTH - BAR) / 2
+    c.fill(box(x0 - 4, 2, BAR + 8, 80, (BAR + 8) / 2), with_alpha(INK, 0.9))
+
+    def paint(x, y):
+        t = abs(x - HOLD_WIDTH / 2) / (BAR / 2)
+        return mix(lighter(color, 0.35), darker(color, 0.25), min(1.0, t * t))
+
+    c.shade(box(x0, 6, BAR, 80, BAR / 2), paint)
+    c.fill(box(x0 + 9, 16, 5, 80, 2), (1, 1, 1, 0.45))
+    return c
+
+
+KEY_IDLE = hex_color("#8793b0")
+
+
+def key(direction, color, pressed):
+    """A tap-line key: an outlined arrow; lit when pressed (filled, glowing, slightly smaller)."""
+    c = Art(TILE, TILE)
+    if not pressed:
+        shape = arrow(direction)
+        c.fill(shape, with_alpha(INK, 0.45))
+        c.stroke(grown(shape, -1), with_alpha(INK, 0.8), 10)
+        c.stroke(grown(shape, -1), KEY_IDLE, 5)
+        c.stroke(grown(shape, -7), with_alpha(lighter(KEY_IDLE, 0.4), 0.5), 1.5)
+        return c
+    shape = arrow(direction, 0.92)
+    glow(c, shape, lighter(color, 0.3), 14, 0.7)
+    c.shade(shape, vertical_gradient(lighter(color, 0.55), color, 14, 114))
+    c.stroke(grown(shape, -1), WHITE, 5)
+    c.fill(arrow(direction, 0.5, 6), with_alpha(WHITE, 0.55))
+    return c
+
+
+# ---------------------------------------------------------------- hit burst
+
+BURST = 192
+BURST_FRAMES = 6
+
+
+def hit_burst(frame):
+    """White (tinted per lane in the game): a ring and star that grow and fade out."""
+    c = Art(BURST, BURST)
+    t = (frame + 0.5) / BURST_FRAMES
+    fade = 1 - t ** 1.6
+    cx = cy = BURST / 2
+    ring_r = 26 + 58 * math.sqrt(t)
+    c.stroke(disc(cx, cy, ring_r), with_alpha(WHITE, 0.95 * fade), 3 + 14 * (1 - t))
+    outer = 30 + 60 * t
+    spikes = starburst(cx, cy, outer, outer * 0.32, points=8, rotation=-90 + 20 * t)
+    glow(c, spikes, WHITE, 10, 0.5 * fade)
+    c.fill(spikes, with_alpha(WHITE, 0.9 * fade))
+    c.fill(disc(cx, cy, 18 * (1 - t) + 2), with_alpha(WHITE, fade))
+    for i in range(10):
+        a = math.radians(i * 36 + 18)
+        d = 34 + 58 * t + (i % 2) * 8
+        c.fill(disc(cx + d * math.cos(a), cy + d * math.sin(a), 5 * (1 - t) + 1.5), with_alpha(WHITE, fade))
+    return c
+
+
+# ---------------------------------------------------------------- health bar and faces
+
+BAR_W, BAR_H = 512, 40
+
+
+def health_back():
+    """White inside a dark frame; the game tints the inside (the opponent's share)."""
+    c = Art(BAR_W, BAR_H)
+    c.fill(box(0, 0, BAR_W, BAR_H, BAR_H / 2), INK)
+    c.fill(box(6, 6, BAR_W - 12, BAR_H - 12, (BAR_H - 12) / 2), WHITE)
+    return c
+
+
+def health_fill():
+    """Plain white, the size of the frame's inside, for a horizontal fill."""
+    c = Art(BAR_W - 12, BAR_H - 12)
+    c.fill(box(0, 0, BAR_W - 12, BAR_H - 12, (BAR_H - 12) / 2), WHITE)
+    return c
+
+
+FACE = 128
+
+
+def face(hair, losing):
+    """A round placeholder face; the losing one has cross eyes and a frown."""
+    c = Art(FACE, FACE)
+    cx, cy = FACE / 2, FACE / 2 + 4
+    skin = hex_color("#ffd9b8")
+    c.fill(disc(cx, cy, 52), INK)
+    c.shade(disc(cx, cy, 47), radial_paint(lighter(skin, 0.3), darker(skin, 0.12), cx - 12, cy - 14, 60))
+    head = disc(cx, cy, 48)
+    cap = lambda x, y: max(head(x, y), y - (cy - 14))  # noqa: E731
+    c.shade(cap, vertical_gradient(lighter(hair, 0.2), darker(hair, 0.2), cy - 48, cy - 14))
+    c.fill(box(cx - 58, cy - 22, 116, 12, 6), darker(hair, 0.3))
+    for ex in (cx - 18, cx + 18):
+        if losing:
+            for dx in (-1, 1):
+                c.fill(line(ex - 7, cy + 2 - 7 * dx, ex + 7, cy + 2 + 7 * dx, 5), INK)
+        else:
+            c.fill(disc(ex, cy + 2, 7), INK)
+            c.fill(disc(ex + 2.5, cy - 0.5, 2.5), WHITE)
+    if losing:
+        frown = disc(cx, cy + 40, 16)
+        c.stroke(lambda x, y: max(frown(x, y), y - (cy + 30)), INK, 4)
+    else:
+        smile = disc(cx, cy + 12, 16)
+        c.stroke(lambda x, y: max(smile(x, y), (cy + 18) - y), INK, 4)
+    c.fill(disc(cx - 32, cy + 16, 7), with_alpha(hex_color("#ff7a8a"), 0.5))
+    c.fill(disc(cx + 32, cy + 16, 7), with_alpha(hex_color("#ff7a8a"), 0.5))
+    return c
+
+
+# ---------------------------------------------------------------- stages
+
+STAGE_W, STAGE_H = 720, 1280
+
+
+def floor(c, top, near, far):
+    c.shade(box(-10, top, STAGE_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
+
+
+def night_street():
+    """Phố đêm: a violet night, a moon, houses with lit windows, lamps over a wet street."""
+    rng = random.Random(7)
+    c = Art(STAGE_W, STAGE_H)
+    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#0b0a24"), hex_color("#3b1f5c"), 0, 900))
+    for _ in range(70):
+        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 560)
+        c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
+    glow(c, disc(560, 170, 60), hex_color("#fff4c2"), 70, 0.35)
+    c.fill(disc(560, 170, 60), hex_color("#fff1c9"))
+    x = -20
+    while x < STAGE_W:
+        w = rng.randint(90, 150)
+        h = rng.randint(260, 520)
+        top = 880 - h
+        shade = hex_color(rng.choice(["#1c1636", "#221a40", "#181230"]))
+        c.fill(box(x, top, w - 6, h + 20, 4), shade)
+        c.fill(poly([(x - 8, top + 2), (x + (w - 6) / 2, top - 34), (x + w + 2, top + 2)]), darker(shade, 0.3))
+        for wy in range(int(top) + 30, 830, 56):
+            for wx in range(int(x) + 16, int(x + w) - 30, 34):
+                if rng.random() < 0.55:
+                    lit = hex_color(rng.choice(["#ffcf6e", "#ffb347", "#ffe29a"]))
+                    glow(c, box(wx, wy, 18, 26, 3), lit, 10, 0.25)
+                    c.fill(box(wx, wy, 18, 26, 3), lit)
+                else:
+                    c.fill(box(wx, wy, 18, 26, 3), hex_color("#2e2650"))
+        x += w
+    floor(c, 880, hex_color("#2a2342"), hex_color("#14112a"))
+    c.fill(box(0, 872, STAGE_W, 16, 0), hex_color("#3d3460"))
+    for lx in (110, 610):
+        c.fill(box(lx - 5, 610, 10, 270, 4), hex_color("#0e0c1c"))
+        c.fill(box(lx - 30, 600, 60, 12, 6), hex_color("#0e0c1c"))
+        glow(c, disc(lx, 622, 14), hex_color("#ffd27a"), 90, 0.45)
+        c.fill(disc(lx, 622, 12), hex_color("#fff0c0"))
+        c.shade(poly([(lx - 12, 630), (lx + 12, 630), (lx + 110, 1000), (lx - 110, 1000)]),
+                lambda x, y: with_alpha(hex_color("#ffd27a"), 0.16 * max(0.0, 1 - (y - 630) / 370)))
+    for i in range(9):
+        c.fill(box(i * 90 + 10, 1090, 50, 10, 5), with_alpha(hex_color("#c9b8ff"), 0.25))
+    return c
+
+
+def autumn_park():
+    """Mùa thu Hà Nội: a warm evening sky, round golden trees, a lake, a bench and falling leaves."""
+    rng = random.Random(11)
+    c = Art(STAGE_W, STAGE_H)
+    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#f7b267"), hex_color("#fde4b8"), 0, 760))
+    glow(c, disc(330, 300, 64), hex_color("#fff3d6"), 110, 0.5)
+    c.fill(disc(330, 300, 64), hex_color("#fff6e0"))
+    c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (0, 660, STAGE_W, 770))
+    c.shade(box(-10, 760, STAGE_W + 20, 140, 0), vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
+    for i in range(6):
+        c.fill(box(60 + i * 110, 790 + (i % 3) * 30, 70, 4, 2), with_alpha(WHITE, 0.35))
+    floor(c, 880, hex_color("#9c6b3a"), hex_color("#c98f4e"))
+    leaf_colors = [hex_color(h) for h in ("#e85d2a", "#f29e38", "#f6c453", "#c74424")]
+    for tx, ty, r in ((90, 430, 150), (640, 380, 170), (380, 560, 110)):
+        c.fill(box(tx - 14, ty, 28, 900 - ty, 10), hex_color("#5b3a24"))
+        for k in range(9):
+            a = k * 2 * math.pi / 9
+            bx, by = tx + r * 0.55 * math.cos(a), ty - r * 0.25 + r * 0.4 * math.sin(a)
+            c.fill(disc(bx, by, r * 0.55), darker(rng.choice(leaf_colors), 0.1))
+        c.fill(disc(tx - r * 0.15, ty - r * 0.35, r * 0.5), lighter(rng.choice(leaf_colors), 0.15))
+    c.fill(box(470, 930, 200, 16, 6), hex_color("#6b4226"))
+    c.fill(box(470, 890, 200, 14, 6), hex_color("#7d4f2e"))
+    for bx in (486, 642):
+        c.fill(box(bx, 940, 12, 50, 4), hex_color("#3b2616"))
+    for _ in range(46):
+        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, STAGE_H)
+        angle = rng.uniform(0, 180)
+        leaf = rotated(bounded(lambda px, py, x=x, y=y: math.hypot((px - x) / 2.1, py - y) - 4.5,
+                               x - 10, y - 5, x + 10, y + 5), angle, x, y)
+        c.fill(leaf, rng.choice(leaf_colors))
+    c.fill(box(0, 1060, STAGE_W, 220, 0), with_alpha(hex_color("#7a4a24"), 0.35))
+    return c
+
+
+def starter_studio():
+    """The tutorial's studio: a lit wall with foam panels, a window, two speakers and a mixing desk."""
+    c = Art(STAGE_W, STAGE_H)
+    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#2b3a67"), hex_color("#4b5d95"), 0, 880))
+    for col in range(6):
+        for row in range(4):
+            x, y = 40 + col * 110, 120 + row * 110
+            if 250 < x < 470 and y < 400:
+                continue
+            tone = hex_color("#33447a") if (col + row) % 2 else hex_color("#3b4e88")
+            c.fill(box(x, y, 96, 96, 10), tone)
+            for k in range(3):
+                c.fill(box(x + 10, y + 18 + k * 26, 76, 10, 5), darker(tone, 0.15))
+    c.fill(box(262, 120, 196, 280, 12), hex_color("#1b2140"))
+    c.shade(box(274, 132, 172, 256, 8), vertical_gradient(hex_color("#7fd6ff"), hex_color("#c8f1ff"), 132, 388))
+    c.fill(box(357, 132, 6, 256, 0), hex_color("#1b2140"))
+    c.fill(box(274, 256, 172, 6, 0), hex_color("#1b2140"))
+    glow(c, disc(360, 60, 18), hex_color("#ff5e6c"), 40, 0.6)
+    c.fill(box(300, 40, 120, 40, 12), hex_color("#ff5e6c"))
+    c.fill(box(312, 52, 96, 16, 8), with_alpha(WHITE, 0.7))
+    floor(c, 880, hex_color("#2d2540"), hex_color("#4a3f66"))
+    for i in range(8):
+        c.fill(box(0, 920 + i * 48, STAGE_W, 2, 0), with_alpha(WHITE, 0.06))
+    for sx in (40, 560):
+        c.fill(box(sx, 560, 120, 330, 14), hex_color("#15182b"))
+        c.fill(disc(sx + 60, 650, 36), hex_color("#2c3150"))
+        c.fill(disc(sx + 60, 650, 16), hex_color("#0b0d18"))
+        c.fill(disc(sx + 60, 790, 48), hex_color("#2c3150"))
+        c.fill(disc(sx + 60, 790, 22), hex_color("#0b0d18"))
+    c.fill(poly([(230, 900), (490, 900), (520, 960), (200, 960)]), hex_color("#1e2238"))
+    for i in range(8):
+        c.fill(box(250 + i * 28, 912, 10, 30, 4), hex_color("#3c4370"))
+        c.fill(disc(255 + i * 28, 920 + (i * 7) % 20, 6), hex_color(["#3ddc6a", "#22d3ee", "#ff4d5e", "#b45cff"][i % 4]))
+    return c
+
+
+STAGES = {
+    "bao-khang_pho-dem": night_street,
+    "linh-lan_mua-thu-ha-noi": autumn_park,
+    "tutorial": starter_studio,
+}
+
+
+# ---------------------------------------------------------------- main
+
+def sprites():
+    """Name -> function drawing it, so one sprite can be redrawn alone."""
+    out = {}
+    for direction, color in LANES:
+        for suffix, tint in (("", color), ("_opponent", opponent_tint(color))):
+            out[f"tile_{direction}{suffix}"] = lambda d=direction, t=tint: tile(d, t)
+            out[f"hold_body_{direction}{suffix}"] = lambda t=tint: hold_body(t)
+            out[f"hold_end_{direction}{suffix}"] = lambda t=tint: hold_end(t)
+        out[f"key_{direction}"] = lambda d=direction, t=color: key(d, t, False)
+        out[f"key_{direction}_pressed"] = lambda d=direction, t=color: key(d, t, True)
+    for frame in range(BURST_FRAMES):
+        out[f"hit_burst_{frame}"] = lambda f=frame: hit_burst(f)
+    out["health_bar_back"] = health_back
+    out["health_bar_fill"] = health_fill
+    for side, hair in (("player", hex_color("#2f7de1")), ("opponent", hex_color("#b0304a"))):
+        out[f"face_{side}"] = lambda h=hair: face(h, False)
+        out[f"face_{side}_lose"] = lambda h=hair: face(h, True)
+    for song_id, draw in STAGES.items():
+        out[f"stage_{song_id}"] = draw
+    return out
+
+
+def main():
+    only = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--only" else ""
+    os.makedirs(OUT, exist_ok=True)
+    written = 0
+    for name, draw in sprites().items():
+        if not name.startswith(only):
+            continue
+        draw().write_png(os.path.join(OUT, name + ".png"))
+        written += 1
+    print(f"wrote {written} sprites to {os.path.normpath(OUT)}")
+
+
+if __name__ == "__main__":
+    main()
