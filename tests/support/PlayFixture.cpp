@@ -5,7 +5,15 @@
 
 namespace tunefall::test {
 
-PlayFixture::PlayFixture() : test_(TestEngineOptions{.gameAssets = true}) {}
+namespace {
+TestEngineOptions packagedGame() {
+    TestEngineOptions options;
+    options.gameAssets = true;
+    return options;
+}
+}  // namespace
+
+PlayFixture::PlayFixture() : test_(packagedGame()) {}
 
 bool PlayFixture::load(const std::string& songId, DifficultMode difficulty) {
     LevelController* level = LevelController::Instance();
