@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "core/GameConstants.h"
@@ -57,6 +58,15 @@ int playerTileCount(const SongLevelFile& chart) {
     return count;
 }
 
+template <class Visit>
+void forEachLiveTile(GameController& game, Visit&& visit) {
+    for (SceneObjectPool* pool : {&game.boxSquarePool, &game.boxSquareLongPool}) {
+        for (const Ref<SceneObject>& object : pool->usedObjects) {
+            if (object && object->activeInHierarchy()) visit(*object->getComponent<BoxBase>());
+        }
+    }
+}
+
 class PlaySong : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,6 +120,26 @@ TEST_F(PlaySong, WithoutInputEveryPlayerTileIsMissedAndHealthDrainsToZero) {
     EXPECT_FALSE(play.test().logged("PreGameOver"));
 }
 
+TEST_F(PlaySong, EveryTileReachesTheTapLineOnItsMusicTimePlusTheFixedDelays) {
+    GameController& game = play.controller();
+    const float delays = GameConstants::DELAY_TIME_PLAY_MUSIC + GameConstants::DELAY_TIME_DEFAULT;
+    std::map<int, float> lateBy;  // tile number -> music time at the line minus the due time
+    const bool ended = play.playUntilEnd([&] {
+        const float musicTime = game.musicController->GetCurrentTimePlay();
+        forEachLiveTile(game, [&](BoxBase& tile) {
+            if (lateBy.contains(tile.boxID) || tile.transform().position().y > game.tapLineWorldY()) return;
+            lateBy[tile.boxID] = musicTime - (tile.listNotes.front()->startTime + delays);
+        });
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(static_cast<int>(lateBy.size()), game.musicController->levelData.numNote);
+    for (const auto& [tile, late] : lateBy) {
+        // Seen at the first frame at or past the line: up to one frame late.
+        EXPECT_GE(late, -0.002f) << "tile " << tile;
+        EXPECT_LE(late, TestEngine::kFrame + 0.002f) << "tile " << tile;
+    }
+}
+
 TEST_F(PlaySong, WrongPressOnTheTapLineCostsOneUnitAndBreaksTheCombo) {
     GameController& game = play.controller();
     engine::InputSystem& input = play.test().engine().input();
@@ -128,6 +158,29 @@ TEST_F(PlaySong, WrongPressOnTheTapLineCostsOneUnitAndBreaksTheCombo) {
     input.fingerUp(2, farAbove);
     play.test().step(2);
     EXPECT_EQ(game.healthBar->health, before - GameConstants::HEALTH_DECREASE) << "a tap away from the line is no press";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayStates, PauseDuringTheCountdownHoldsPlayUntilResumed) {
+    PlayFixture play;
+    ASSERT_TRUE(play.load("tutorial", DifficultMode::normal));
+    GameController& game = play.controller();
+    ASSERT_TRUE(play.test().stepUntil([&] { return game.isStarted; }, 60)) << "the song's audio never loaded";
+    EXPECT_TRUE(game.isPreparing());
+    game.PauseGame();
+    play.test().stepSeconds(4);
+    EXPECT_EQ(game.gameState, GameState::PAUSE) << "the countdown's end leaves a pause alone";
+    EXPECT_EQ(game.musicController->GetCurrentTimePlay(), 0);
+    game.ResumeGame();
+    EXPECT_TRUE(game.isPreparing());
+    play.test().stepSeconds(1.9);  // |3 - timeMoving| = 1.8125 s with the default layout
+    EXPECT_TRUE(game.isPlaying());
+    EXPECT_EQ(game.musicController->GetCurrentTimePlay(), 0) << "the tiles lead the music by timeMoving";
+    play.test().stepSeconds(game.timeMoving + 0.1);
+    EXPECT_GT(game.musicController->GetCurrentTimePlay(), 0);
 }
 
 }  // namespace
