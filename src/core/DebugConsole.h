@@ -5,7 +5,6 @@
 // a test types lines through Execute. Commands belong to one run of the
 // engine, and a name registered again replaces the earlier command.
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
