@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "rhythm/LevelController.h"
 
 namespace {
 
@@ -54,6 +55,20 @@ bool writeScreenshot(engine::Engine& engine, const std::filesystem::path& file) 
     return true;
 }
 
+tunefall::DifficultMode difficultyNamed(const std::string& name) {
+    if (name == "easy") return tunefall::DifficultMode::easy;
+    if (name == "hard") return tunefall::DifficultMode::hard;
+    return tunefall::DifficultMode::normal;
+}
+
+// The free-play run that --song asks for; the scene "Game" then plays it.
+void startLaunchSong(const tunefall::LaunchOptions& options) {
+    tunefall::LevelController* level = tunefall::LevelController::Instance();
+    if (!level) return;
+    level->gameDifficultMode = difficultyNamed(options.difficulty);
+    level->StartGame(tunefall::GameMode::FreePlay, options.song, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +86,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
+    if (!options.song.empty()) startLaunchSong(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);
     const bool shotWritten = options.screenshot.empty() || writeScreenshot(engine, options.screenshot);

@@ -12,11 +12,16 @@ namespace tunefall {
 
 using namespace engine;
 
+class BoxBase;
+
 class HoveringText : public Component {
 public:
     Ref<Text> guiText;
     Ref<Transform> target;
     Vec3 offset{0, 1, 0};
+
+    // Follows the tile, half a unit above its top.
+    void setTarget(BoxBase& tile);
 
     static void describe(Schema<HoveringText>& s) {
         s.field("guiText", &HoveringText::guiText).field("target", &HoveringText::target).field("offset", &HoveringText::offset);

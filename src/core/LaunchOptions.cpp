@@ -72,11 +72,14 @@ std::string launchHelpText() {
            "  --screenshot FILE   write the last frame as a PNG when the run ends (with\n"
            "                      --headless the frames are drawn offscreen)\n"
            "  --seed N            seed of the random numbers (default: from the clock)\n"
+           "  --song ID           play this song in free play, in the scene Game\n"
+           "  --difficulty D      easy, normal or hard (default normal; needs --song)\n"
            "  --help              show this text\n";
 }
 
 ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
     LaunchOptions options;
+    bool difficultyGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&](std::string& out) {
@@ -124,9 +127,24 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
             options.screenshot = text;
         } else if (argument == "--seed") {
             if (!value(text) || !parseNumber(text, options.seed)) return {std::nullopt, "--seed needs a number"};
+        } else if (argument == "--song") {
+            if (!value(options.song) || options.song.empty()) return {std::nullopt, "--song needs a song id"};
+        } else if (argument == "--difficulty") {
+            if (!value(text) || (text != "easy" && text != "normal" && text != "hard")) {
+                return {std::nullopt, "--difficulty needs easy, normal or hard"};
+            }
+            options.difficulty = text;
+            difficultyGiven = true;
         } else {
             return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
         }
+    }
+    if (difficultyGiven && options.song.empty()) return {std::nullopt, "--difficulty needs --song"};
+    if (!options.song.empty()) {
+        if (!options.scene.empty() && options.scene != "Game") {
+            return {std::nullopt, "--song plays in the scene Game; leave out --scene"};
+        }
+        options.scene = "Game";
     }
     if (!options.screenshot.empty() && options.headless) options.offscreen = true;
     return {options, ""};

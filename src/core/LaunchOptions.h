@@ -34,6 +34,10 @@ struct LaunchOptions {
     std::uint64_t seed = 0;
     // A PNG of the last frame, written when the run ends.
     std::filesystem::path screenshot;
+    // A free-play run of this song id, started in the play scene "Game".
+    std::string song;
+    // "easy", "normal" or "hard"; only with a song.
+    std::string difficulty = "normal";
 
     // The screen size, turned to the orientation when no size was given.
     int screenWidth() const;

@@ -12,6 +12,7 @@
 #include "engine/object/Schema.h"
 #include "engine/scene/Template.h"
 #include "rhythm/Character.h"
+#include "rhythm/TextScoreBonusEffect.h"
 
 namespace tunefall {
 
@@ -22,6 +23,8 @@ public:
     Ref<Character> myPlayer;
     Ref<Character> opPlayer;
     Ref<Character> girlFriendPlayer;
+    // The judgement text; a stage without one uses the play scene's.
+    Ref<TextScoreBonusEffect> textScoreBonusEffect;
     std::vector<Ref<SceneObject>> listStartAnimation;
     std::vector<Ref<SceneObject>> listEndAnimation;
     std::vector<Ref<SceneObject>> listLoseAnimation;
@@ -42,6 +45,7 @@ public:
         s.field("myPlayer", &MapData::myPlayer)
             .field("opPlayer", &MapData::opPlayer)
             .field("girlFriendPlayer", &MapData::girlFriendPlayer)
+            .field("textScoreBonusEffect", &MapData::textScoreBonusEffect)
             .field("listStartAnimation", &MapData::listStartAnimation)
             .field("listEndAnimation", &MapData::listEndAnimation)
             .field("listLoseAnimation", &MapData::listLoseAnimation)

@@ -137,3 +137,38 @@ TEST(GameBinary, ScreenshotWritesThePngOfTheLastFrame) {
     EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
     EXPECT_NE(unwritable.output.find("Screenshot not written to"), std::string::npos) << unwritable.output;
 }
+
+TEST(LaunchOptions, SongStartsInThePlaySceneAtTheChosenDifficulty) {
+    ParsedLaunch parsed = parseLaunchOptions({"--song", "tutorial", "--difficulty", "hard"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->song, "tutorial");
+    EXPECT_EQ(parsed.options->difficulty, "hard");
+    EXPECT_EQ(parsed.options->scene, "Game");
+    ParsedLaunch plain = parseLaunchOptions({"--song", "tutorial"});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_EQ(plain.options->difficulty, "normal");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--song"}, "--song needs a song id"},
+             {{"--song", "tutorial", "--difficulty", "insane"}, "--difficulty needs easy, normal or hard"},
+             {{"--difficulty", "easy"}, "--difficulty needs --song"},
+             {{"--song", "tutorial", "--scene", "Demo"}, "--song plays in the scene Game; leave out --scene"}}) {
+        ParsedLaunch bad = parseLaunchOptions(c.arguments);
+        EXPECT_FALSE(bad.options);
+        EXPECT_EQ(bad.error, c.error);
+    }
+}
+
+TEST(GameBinary, SongOptionPlaysTheSongInThePlayScene) {
+    tunefall::test::ScratchFolder data("launch-song");
+    CommandResult result = runGame("--headless --frames 3 --song tutorial --difficulty easy --data-dir " +
+                                   data.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("StartGame :: gameMode :: FreePlay -- levelId :: tutorial"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("Load file name tutorial-easy"), std::string::npos) << result.output;
+}

@@ -3,7 +3,7 @@
 and a preview scene, assets/scenes/StagePreview.scene.json, whose first
 singer the arrow keys drive.
 
-A stage is a backdrop and a floor behind the two singers, who face each other
+A stage is a picture and a floor behind the two singers, who face each other
 in the upper half of a portrait screen (camera half-height 5, so x runs from
 about -2.8 to 2.8): the opponent (the girl) on the left facing right, the
 player (the boy) on the right facing left. The singers come from
@@ -22,13 +22,17 @@ PLAIN_PIXELS = 16  # its side; 100 pixels per unit
 FOOT_Y = 1.2  # stage floor height where the singers stand
 SINGER_X = 1.35
 FOOT_BELOW_CENTRE = 1.18
+BACKDROP_WIDTH = 7.2
 
-# Flat colours of each stage: backdrop top and bottom bands, floor, floor edge.
+# Each stage's picture (tools/art/make_play_art.py) and the colour of its
+# floor's bottom edge, which the flat floor below the picture continues.
 STAGES = {
-    "tutorial": {"sky": "#2d3a6b", "haze": "#44558f", "floor": "#6a4a8c", "edge": "#ffd166"},
-    "linh-lan_mua-thu-ha-noi": {"sky": "#8c3b2a", "haze": "#c8693a", "floor": "#5b3a29", "edge": "#ffb347"},
-    "bao-khang_pho-dem": {"sky": "#0f1230", "haze": "#23235a", "floor": "#1f2b47", "edge": "#4cc9f0"},
+    "tutorial": {"floor": "#2d2540"},
+    "linh-lan_mua-thu-ha-noi": {"floor": "#905f32"},
+    "bao-khang_pho-dem": {"floor": "#2a2342"},
 }
+PICTURE_HEIGHT = 12.8
+PICTURE_FLOOR_BELOW_CENTRE = 2.4  # its floor line, 880 px from the top of 1280
 
 
 def flat(name, color, x, y, width, height, order):
@@ -47,21 +51,25 @@ def singer(name, id, art, x, order):
             {"type": "Animator", "id": id + "-animator", "controller": f"singers/{art}"},
             {"type": "Character", "id": id + "-character", "animator": {"ref": id + "-animator"},
              "idleClip": f"singers/{art}_idle", "icon": f"singers/{art}_icon", "iconDie": f"singers/{art}_icon_die",
-             "offsetShowCam": 1, "footTranform": {"ref": id + "-foot"}, "focusCameraTranform": {"ref": id + "-focus"}},
+             # No focus point: the camera centres the side of the sprite that faces the
+             # other singer (offsetShowCam from its centre), so both stay in view.
+             "offsetShowCam": 1, "footTranform": {"ref": id + "-foot"}},
         ],
         "children": [
             {"name": "Foot", "id": id + "-foot", "position": [0, -FOOT_BELOW_CENTRE, 0]},
-            {"name": "CameraFocus", "id": id + "-focus", "position": [0, 0.2, 0]},
         ],
     }
 
 
 def stage(song_id, colors):
+    # The picture's floor line is the singers' floor; the flat floor carries it
+    # on down to the bottom of the screen, under the tap line.
+    picture_y = FOOT_Y + PICTURE_FLOOR_BELOW_CENTRE
+    floor_top = picture_y - PICTURE_HEIGHT / 2 + 0.05
     backdrop = [
-        flat("Sky", colors["sky"], 0, 4.0, 7.0, 6.0, -30),
-        flat("Haze", colors["haze"], 0, 1.75, 7.0, 1.5, -29),
-        flat("Floor", colors["floor"], 0, -2.0, 7.0, 6.0, -28),
-        flat("FloorEdge", colors["edge"], 0, FOOT_Y - 0.02, 7.0, 0.06, -27),
+        flat("Floor", colors["floor"], 0, floor_top - 4.0, BACKDROP_WIDTH, 8.0, -28),
+        {"name": "Picture", "position": [0, picture_y, 0],
+         "components": [{"type": "SpriteRenderer", "sprite": "play/stage_" + song_id, "sortingOrder": -27}]},
     ]
     return {"root": {
         "name": "Stage " + song_id,

@@ -1,0 +1,438 @@
+#include "rhythm/GameController.h"
+
+#include <cmath>
+
+#include "core/AudioManager2.h"
+#include "core/GameConstants.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneQueries.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "platform/Analytics.h"
+#include "platform/Haptics.h"
+#include "platform/PlatformServices.h"
+#include "rhythm/BoxBase.h"
+#include "rhythm/Character.h"
+#include "rhythm/GameControllerHooks.h"
+#include "rhythm/GameUI.h"
+#include "rhythm/HealthBar.h"
+#include "rhythm/LevelController.h"
+#include "rhythm/MapData.h"
+#include "rhythm/MusicController.h"
+#include "rhythm/TextScoreBonusEffect.h"
+#include "services/GameStatic.h"
+#include "services/UserLocalData.h"
+
+namespace tunefall {
+namespace {
+const bool registered = ComponentType::registerType<GameController>();
+
+constexpr float kCameraHalfHeightAtMaxAspect = 3.2f;
+constexpr float kTestModeBottomLineY = -2.85f;
+constexpr float kCountdownSeconds = 3;
+constexpr float kFocusMoveSeconds = 0.5f;
+
+const bool hooksSet = [] {
+    GameControllerHooks::startGame = [](GameController& controller, int mode) { controller.startGame(mode); };
+    GameControllerHooks::currentMusicController = []() -> MusicController* {
+        GameController* controller = GameController::THIS->get();
+        return controller ? controller->musicController.get() : nullptr;
+    };
+    return true;
+}();
+
+std::string progressionName(const std::string& songId) {
+    LevelController* level = LevelController::Instance();
+    return songId + std::to_string(level ? level->currentSongId : 0);
+}
+}  // namespace
+
+void GameController::onCreate() {
+    THIS = this;
+    if (GameStatic* hub = GameStatic::ins->get()) hub->gameController = this;
+    Time::setTargetFrameRate(60);
+}
+
+void GameController::onStart() {
+    float oldSize = 1, newSize = 1;
+    fitCamera(oldSize, newSize);
+    if (GameConstants::IS_TEST_MODE && bottom1Transform) {
+        Vec3 at = bottom1Transform->localPosition();
+        bottom1Transform->setLocalPosition({at.x, kTestModeBottomLineY, at.z});
+    }
+    LevelController* level = LevelController::Instance();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    if (!song) {
+        Log::error("GameController: no current song to play; the play scene stays idle");
+        return;
+    }
+    initGame(*song);
+    scaleLayout(oldSize, newSize);
+    const float anchorY = defaulBoxPos.empty() || !defaulBoxPos[0] ? 0.0f : defaulBoxPos[0]->position().y;
+    distanceMoving = anchorY - tapLineWorldY();
+    Log::info("distanceMoving :: " + std::to_string(distanceMoving));
+    _Replay();
+    if (gameUI) gameUI->UpdateScoreInfo();
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+    PlatformServices::analytics().progressionEvent(ProgressionStatus::Start, {progressionName(songID), "", ""});
+}
+
+void GameController::fitCamera(float& oldSize, float& newSize) {
+    Camera* camera = mainCamera.get();
+    if (!camera) return;
+    oldSize = camera->orthographicSize();
+    newSize = kCameraHalfHeightAtMaxAspect / std::min(camera->aspect(), GameConstants::MAX_CAMERA_ASPECT);
+    camera->setOrthographicSize(newSize);
+}
+
+void GameController::scaleLayout(float oldSize, float newSize) {
+    const float ratio = oldSize > 0 ? newSize / oldSize : 1.0f;
+    if (bottom1Transform) bottom1Transform->setLocalPosition(bottom1Transform->localPosition() * ratio);
+    if (topTransform) topTransform->setLocalPosition(topTransform->localPosition() * ratio);
+    if (tTapArea) tTapArea->transform().setLocalPosition(Vec3{0, GameConstants::LINE_POSITION_Y, 0} * ratio);
+    if (background) background->setLocalScale(background->localScale() * ratio);
+}
+
+void GameController::initGame(const Song& song, const std::string& /*unused*/, int /*unusedNumber*/) {
+    songID = song.id;
+    isDataSwap = song.isDataSwap;
+    MusicController* music = musicController.get();
+    if (!music) {
+        Log::error("GameController: the play scene has no sequencer; nothing can be played");
+        return;
+    }
+    music->Init(song, this);
+    focusPeriod = GameConstants::BEATS_PER_FOCUS_CHANGE * 60.0f / static_cast<float>(music->bpm);
+    Log::info(" time change focus num " + std::to_string(focusPeriod) + " + bpm " + std::to_string(music->bpm) + " ");
+    music->LoadMusic(song);
+    buildStage(song);
+    createTapArea();
+    if (MapData* stage = mapData.get()) {
+        if (stage->shortNote) boxSquarePrefab = stage->shortNote;
+        if (stage->longNote) boxSquareLongPrefab = stage->longNote;
+    }
+    LevelController* level = LevelController::Instance();
+    if (level && level->isSwapCharacter && song.IsSwapCharacterUnlocked() && mapData) {
+        mapData->SwapCharacter();
+    } else if (level) {
+        level->isSwapCharacter = false;
+    }
+    subscribeBeats();
+    if (HealthBar* bar = healthBar.get()) {
+        bar->onDie.add([this] { PreGameOver(); });
+        bar->Reset(mapData.get());
+    }
+    // The stage's intro sequence will run here; a stage without one is ready at once.
+    isReadyToStart = true;
+}
+
+void GameController::buildStage(const Song& song) {
+    if (!background) {
+        mapData = findFirstActive<MapData>();
+        return;
+    }
+    SceneObject* stage = instantiate("maps/" + song.id, &background->sceneObject());
+    if (!stage) {
+        Log::error("GameController: the stage \"maps/" + song.id + "\" is missing; playing without singers");
+        return;
+    }
+    stage->setActive(true);
+    mapData = stage->getComponent<MapData>();
+    if (!mapData) {
+        Log::error("GameController: the stage \"maps/" + song.id + "\" has no MapData");
+        return;
+    }
+    if (!mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = findFirstActive<TextScoreBonusEffect>();
+}
+
+void GameController::createTapArea() {
+    std::shared_ptr<const Template> tapTemplate = mapData && mapData->tapArea ? mapData->tapArea : gDefaultTapArea;
+    if (!tapTemplate) {
+        Log::error("GameController: no tap line template; touches cannot be judged");
+        return;
+    }
+    SceneObject* tapArea = instantiate(*tapTemplate, &sceneObject());
+    if (!tapArea) return;
+    tapArea->transform().setPosition({0, GameConstants::LINE_POSITION_Y, 0});
+    tapArea->transform().setLocalRotation(0);
+    tTapArea = tapArea;
+    listTouchEffect.clear();
+    for (ImageAnimate* key : tapArea->getComponentsInChildren<ImageAnimate>(true)) listTouchEffect.push_back(key);
+}
+
+void GameController::subscribeBeats() {
+    MusicController* music = musicController.get();
+    MapData* stage = mapData.get();
+    if (!music) return;
+    auto subscribe = [music](Character* singer) {
+        if (!singer) return;
+        Ref<Character> weak = singer;
+        music->onBPMTick.add([weak](int bpm) {
+            if (weak) weak->Idle(bpm);
+        });
+    };
+    if (tTapArea) music->listTick.push_back(tTapArea);
+    if (!stage) return;
+    subscribe(stage->myPlayer.get());
+    subscribe(stage->opPlayer.get());
+    music->listTick.push_back(&stage->sceneObject());
+    for (const Ref<SceneObject>& decoration : stage->listTick) music->listTick.push_back(decoration);
+    if (stage->girlFriendPlayer && stage->girlFriendPlayer != stage->opPlayer) subscribe(stage->girlFriendPlayer.get());
+}
+
+void GameController::_Replay() {
+    resetSpeed();
+    ClearBoxes(true);
+    passedBoxCount = 0;
+    score = 0;
+    if (UserLocalData* progress = UserLocalData::Instance()) progress->countNumberTimePlaySongs();
+    isRevival = false;
+    combo = 0;
+    missCount = 0;
+}
+
+void GameController::replay() {
+    _Replay();
+    if (musicController) musicController->SetCanStartGame(true);
+}
+
+void GameController::ClearBoxes(bool destroyAll) {
+    for (SceneObjectPool* pool : {&boxSquarePool, &boxSquareLongPool, &boxNumPool}) {
+        if (destroyAll) {
+            pool->DestroyAll();
+        } else {
+            pool->ReleaseAll();
+        }
+    }
+    if (musicController) musicController->resetData();
+    movingElapsed = 0;
+    currentTimeMusic = 0;
+    spawnedBoxCount = 0;
+    boxInScreenCount = 0;
+    if (boxsContainer) boxsContainer->transform().setLocalPosition(Vec3::zero());
+    heldBoxes.clear();
+}
+
+namespace {
+float speedMultiple() {
+    LevelController* level = LevelController::Instance();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    return song ? song->GetSpeedMultiple(level->gameDifficultMode) : 1.0f;
+}
+}  // namespace
+
+float GameController::GetTrueSpeed() const {
+    const float offset = musicController ? musicController->levelData.speedOffset : 0.0f;
+    return GameConstants::DEFAULT_BOX_SPEED + offset;
+}
+
+void GameController::resetSpeed() { ChangeSpeed(GetTrueSpeed() * speedMultiple()); }
+
+void GameController::ChangeSpeed(float speed) {
+    boxSpeed = speed;
+    timeMoving = speed != 0 ? distanceMoving / speed : 0.0f;
+    Log::info("speed change :: " + std::to_string(speed) + " - timeMoving :: " + std::to_string(timeMoving) +
+              " - distanceMoving :: " + std::to_string(distanceMoving) +
+              "--- speed multiple : " + std::to_string(speedMultiple()));
+}
+
+int GameController::GetScoreBonusBySpeed() const {
+    return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - GameConstants::DEFAULT_BOX_SPEED)));
+}
+
+int GameController::GetScoreBonusByGameSpeed() const { return static_cast<int>((gameSpeed - 1) * 10); }
+
+bool GameController::changeGameSpeed(float speed) {
+    if (speed <= 0 || speed == gameSpeed) return false;
+    Time::setTimeScale(speed);
+    gameSpeed = speed;
+    if (musicController && musicController->musicPlayer) musicController->musicPlayer->ChangePlaybackSpeed(speed);
+    return true;
+}
+
+void GameController::onUpdate() {
+    if (Input::getKeyDown(KeyCode::P)) gameState = isPlaying() ? GameState::PAUSE : GameState::PLAYING;
+    if (!isPlaying()) return;
+    const float delta = Time::deltaTime();
+    currentTimeMusic += delta;
+    focusTimer += delta;
+    if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
+        movingElapsed += delta;
+        generateUntilTime = movingElapsed < timeMoving || !musicController
+                                ? movingElapsed
+                                : musicController->GetCurrentTimePlay() + timeMoving;
+        GenerateNotes();
+        if (boxsContainer) boxsContainer->transform().translate(Vec3{0, -1, 0} * (boxSpeed * delta));
+        touchPass();
+        if (musicController && musicController->CheckEndSong()) OnSongEnd();
+    }
+    alternateFocus();
+}
+
+void GameController::startGame(int mode) {
+    if (!isReadyToStart) return;
+    if (!musicController || !musicController->CanStartGame()) return;
+    if (gameUI) gameUI->EndAnimation();
+    isStarted = true;
+    bool resume = false;
+    if (mode == 0) {
+        resume = isRevival;
+    } else {
+        musicController->SetCanGenerateNextNote(true);
+    }
+    beginCountdown(resume);
+}
+
+void GameController::beginCountdown(bool resume) { startRoutine(Countdown(resume)); }
+
+Routine GameController::Countdown(bool resume) {
+    co_await wait::endOfFrame();
+    const float delay = resume ? kCountdownSeconds : std::fabs(kCountdownSeconds - timeMoving);
+    startRoutine(BeginPlay(delay, resume));
+    if (gameUI) gameUI->StartGameCount();
+}
+
+Routine GameController::BeginPlay(float delay, bool resume) {
+    co_await wait::seconds(delay);
+    if (gameState == GameState::PAUSE) co_return;
+    gameState = GameState::PLAYING;
+    if (resume) {
+        if (musicController) musicController->PlayMusic();
+        co_return;
+    }
+    currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+    co_await wait::seconds(timeMoving);
+    if (gameState != GameState::PAUSE && musicController) musicController->PlayMusic();
+}
+
+void GameController::PauseGame() {
+    gameState = GameState::PAUSE;
+    if (musicController) musicController->PauseMusic();
+}
+
+void GameController::ResumeGame() {
+    gameState = GameState::PREPARING;
+    if (isStarted) {
+        beginCountdown(movingElapsed > 0);
+    } else {
+        startGame(1);
+    }
+}
+
+void GameController::onApplicationPause(bool paused) {
+    if (paused && isPlaying()) {
+        PauseGame();
+    } else if (!paused && gameState == GameState::PAUSE) {
+        ResumeGame();
+    }
+}
+
+void GameController::onDestroy() {
+    Tweens::kill(static_cast<const Object*>(this));
+    if (musicController) musicController->Dispose();
+}
+
+float GameController::tapLineWorldY() const {
+    return tTapArea ? tTapArea->transform().position().y : GameConstants::LINE_POSITION_Y;
+}
+
+float GameController::containerWorldY() const {
+    return boxsContainer ? boxsContainer->transform().position().y : 0.0f;
+}
+
+Character* GameController::singerOf(bool opponent) const {
+    MapData* stage = mapData.get();
+    if (!stage) return nullptr;
+    return opponent ? stage->opPlayer.get() : stage->myPlayer.get();
+}
+
+void GameController::FocusCharacter(Character* singer) {
+    focusTimer = 0;
+    focusedCharacter = singer;
+    Transform* stage = background.get();
+    if (!stage) return;
+    if (!singer) {
+        Tweens::moveX(*stage, 0, kFocusMoveSeconds);
+        return;
+    }
+    Tweens::kill(static_cast<const Object*>(stage));
+    const bool isPlayer = mapData && mapData->myPlayer == singer;
+    Vec3 reference = isPlayer ? singer->GetLeftPosition() : singer->GetRightPosition();
+    reference = singer->focusCameraTranform ? singer->focusCameraTranform->position() : Vec3{reference.x, 0, 0};
+    const Vec3 at = stage->position();
+    Tweens::move(*stage, {at.x - reference.x, at.y - reference.y, 0}, kFocusMoveSeconds);
+}
+
+bool GameController::isTriggerPerfect(BoxBase& tile) {
+    if (tapLineWorldY() < tile.transform().position().y) return false;
+    if (tile.isTriggerPerfect) return true;
+    BoxBase* previous = tile.previousBox.get();
+    BoxBase* next = tile.nextBox.get();
+    if (!tile.isTouched && previous && !previous->isTouched) setVocalVolume(0);
+    const double now = Time::timeSinceLevelLoad();
+    const bool longEnoughSinceSwitch = now - lastFocusSwitchTime > GameConstants::MIN_TIME_CHANGE_FOCUS;
+    const bool switchAhead = next && next->isOpponent != tile.isOpponent && longEnoughSinceSwitch &&
+                             next->transform().localPosition().y - tile.transform().localPosition().y >
+                                 GameConstants::MIN_DISTANCE_CHANGE_FOCUS;
+    if (!previous || switchAhead) {
+        const BoxBase& target = next ? *next : tile;
+        focusOnOpponent = target.isOpponent;
+        FocusCharacter(singerOf(target.isOpponent));
+        lastFocusSwitchTime = now;
+    } else if (tile.isOpponent != focusOnOpponent && longEnoughSinceSwitch) {
+        FocusCharacter(singerOf(tile.isOpponent));
+        lastFocusSwitchTime = now;
+        focusOnOpponent = tile.isOpponent;
+    }
+    tile.isTriggerPerfect = true;
+    return true;
+}
+
+void GameController::alternateFocus() {
+    if (focusTimer <= focusPeriod) return;
+    MapData* stage = mapData.get();
+    if (!stage) {
+        focusTimer = 0;
+        return;
+    }
+    FocusCharacter(focusedCharacter == stage->myPlayer ? stage->opPlayer.get() : stage->myPlayer.get());
+}
+
+void GameController::OnSongEnd() {
+    Log::info("Song end. Start bonus time");
+    gameState = GameState::PRE_GAME_OVER;
+    // The stage's end sequence will run here before the song is cleared.
+    isReadyToStart = true;
+    NextLevel();
+}
+
+void GameController::NextLevel() {
+    gameState = GameState::PRE_GAME_OVER;
+    PlatformServices::analytics().progressionEvent(ProgressionStatus::Complete, {progressionName(songID), "", ""},
+                                                   score);
+    LevelController* level = LevelController::Instance();
+    if (level) level->AddScore(score);
+    if (UserLocalData* progress = UserLocalData::Instance()) progress->SetFlagCleared(songID, 1);
+    // The next song or the way back to the overworld follows from here.
+}
+
+void GameController::PreGameOver() {
+    if (songID == "tutorial") return;
+    Log::info("PreGameOver");
+    gameState = GameState::GAME_OVER;
+    boxNumPool.ReleaseAll();
+    isReadyToStart = false;
+    if (musicController) musicController->PauseMusic();
+    PlatformServices::analytics().progressionEvent(ProgressionStatus::Fail, {progressionName(songID), "", ""}, score);
+    PlatformServices::haptics().playImpact(HapticImpact::Heavy);
+    // The lose sequence and the revival offer follow from here.
+    if (gameUI) gameUI->ShowReplayScreen();
+}
+
+void GameController::setVocalVolume(float volume) {
+    if (musicController && musicController->musicPlayer) musicController->musicPlayer->SetVolume(true, volume);
+}
+
+}  // namespace tunefall

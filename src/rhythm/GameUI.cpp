@@ -1,0 +1,84 @@
+#include "rhythm/GameUI.h"
+
+#include <charconv>
+
+#include "core/AudioManager2.h"
+#include "core/StringUtils.h"
+#include "rhythm/GameController.h"
+#include "rhythm/LevelController.h"
+
+namespace tunefall {
+namespace {
+const bool registered = ComponentType::registerType<GameUI>();
+
+// The shortest text that reads back as the same float: 85.71, 100.
+std::string numberText(float value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+}  // namespace
+
+void GameUI::StartGameCount() { startRoutine(CountDown()); }
+
+Routine GameUI::CountDown() {
+    if (gStartGameCountDown) gStartGameCountDown->setActive(true);
+    for (int step = kCountSteps; step >= 0; --step) {
+        co_await wait::seconds(kCountStepSeconds);
+        ShowCountStep(step);
+    }
+    if (gStartGameCountDown) gStartGameCountDown->setActive(false);
+}
+
+// Step i shows the i-th entry (1-based) and sounds "intro" 1 to 5.
+void GameUI::ShowCountStep(int step) {
+    for (int i = 0; i < static_cast<int>(listCountDown.size()); ++i) {
+        if (listCountDown[i]) listCountDown[i]->setActive(i == step - 1);
+    }
+    if (AudioManager2* audio = AudioManager2::Instance()) {
+        audio->PlaySFX("intro" + std::to_string(kCountSteps + 1 - step), "");
+    }
+}
+
+void GameUI::UpdateScoreInfo() {
+    Text* label = textInfo.get();
+    GameController* controller = GameController::THIS->get();
+    LevelController* level = LevelController::Instance();
+    if (!label || !controller || !level) return;
+    const Song* song = level->GetCurrentSong();
+    const std::string singer = song ? song->singer : "";
+    const std::string name = song ? song->songName : "";
+    label->setText(singer + " | " + name + "\n Score:" +
+                   StringUtils::getNumberDot(double(level->currentScore) + double(controller->score)) +
+                   " | Misses:" + std::to_string(controller->missCount) +
+                   " | Accuracy:" + numberText(controller->GetAccuracy()) + "%");
+}
+
+void GameUI::showPlayWidgets(bool show) {
+    if (gButtonSkip) gButtonSkip->setActive(!show);
+    for (const Ref<SceneObject>& widget : listStartGame) {
+        if (widget) widget->setActive(show);
+    }
+    GameController* controller = GameController::THIS->get();
+    if (controller && controller->tTapArea) controller->tTapArea->setActive(show);
+}
+
+void GameUI::StartAnimation() { showPlayWidgets(false); }
+
+void GameUI::EndAnimation() { showPlayWidgets(true); }
+
+void GameUI::ShowReplayScreen() {
+    if (gReplayScreen) gReplayScreen->setActive(true);
+}
+
+void GameUI::OnPauseButtonClick(SceneObject* panel) {
+    if (panel) panel->setActive(true);
+    if (GameController* controller = GameController::THIS->get()) controller->PauseGame();
+}
+
+void GameUI::OnPauseScreenPlayButtonClick(SceneObject* panel) {
+    if (panel) panel->setActive(false);
+    if (GameController* controller = GameController::THIS->get()) controller->ResumeGame();
+}
+
+}  // namespace tunefall

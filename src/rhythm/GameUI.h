@@ -1,0 +1,54 @@
+#pragma once
+// The play scene's overlay: the score line, the start countdown, the pause
+// panel's buttons and the switch between play widgets and a stage sequence.
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Schema.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
+
+namespace tunefall {
+
+using namespace engine;
+
+class GameUI : public Component {
+public:
+    static constexpr float kCountStepSeconds = 0.5f;
+    static constexpr int kCountSteps = 4;
+
+    Ref<SceneObject> gStartGameCountDown;
+    std::vector<Ref<SceneObject>> listCountDown;
+    Ref<SceneObject> gReplayScreen;
+    Ref<Text> textInfo;
+    Ref<SceneObject> gButtonSkip;
+    std::vector<Ref<SceneObject>> listStartGame;
+
+    void StartGameCount();
+    void UpdateScoreInfo();
+    void StartAnimation();
+    void EndAnimation();
+    void ShowReplayScreen();
+    void OnPauseButtonClick(SceneObject* panel);
+    void OnPauseScreenPlayButtonClick(SceneObject* panel);
+
+    static void describe(Schema<GameUI>& s) {
+        s.field("gStartGameCountDown", &GameUI::gStartGameCountDown)
+            .field("listCountDown", &GameUI::listCountDown)
+            .field("gReplayScreen", &GameUI::gReplayScreen)
+            .field("textInfo", &GameUI::textInfo)
+            .field("gButtonSkip", &GameUI::gButtonSkip)
+            .field("listStartGame", &GameUI::listStartGame)
+            .method("StartGameCount", &GameUI::StartGameCount)
+            .method("UpdateScoreInfo", &GameUI::UpdateScoreInfo)
+            .method("ShowReplayScreen", &GameUI::ShowReplayScreen);
+    }
+
+private:
+    Routine CountDown();
+    void ShowCountStep(int step);
+    void showPlayWidgets(bool show);
+};
+
+}  // namespace tunefall
