@@ -94,9 +94,7 @@ TEST(Song, SecondSingerOpenForDefaultSongsOrOnceUnlocked) {
 }
 
 TEST(SongData, PackagedListHoldsTheThreeSongsInOrder) {
-    tunefall::test::TestEngineOptions options;
-    options.gameAssets = true;
-    TestEngine test(options);
+    TestEngine test(tunefall::test::withGameAssets());
     const auto data = SongData::LoadPackaged();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->listSong.size(), 3u);

@@ -56,9 +56,7 @@ SDL_Event controllerAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16
 }  // namespace
 
 TEST(InputMapAsset, PackagedMapIsTheBuiltInOne) {
-    tunefall::test::TestEngineOptions options;
-    options.gameAssets = true;
-    TestEngine test(options);
+    TestEngine test(tunefall::test::withGameAssets());
     EXPECT_EQ(test.engine().input().map(), InputMap::builtIn());
     EXPECT_FALSE(test.loggedContaining("settings/input.json"));
 }

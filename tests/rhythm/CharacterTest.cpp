@@ -16,12 +16,6 @@ using tunefall::test::TestEngine;
 
 namespace {
 
-test::TestEngineOptions withGameAssets() {
-    test::TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-
 constexpr Color kAuthoredColor{0.9f, 0.8f, 0.7f, 1};
 
 std::vector<std::string> laneTriggers(int lanes) {
@@ -68,7 +62,7 @@ struct CharacterTest : ::testing::Test {
     }
     void setSwap(bool swap) { LevelController::Instance()->isSwapCharacter = swap; }
 
-    TestEngine engineUnderTest{withGameAssets()};
+    TestEngine engineUnderTest{test::withGameAssets()};
     Animator* animator = nullptr;
 };
 

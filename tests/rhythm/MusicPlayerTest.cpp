@@ -13,12 +13,6 @@ using tunefall::test::TestEngineOptions;
 
 namespace {
 
-TestEngineOptions gameAssets() {
-    TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-
 Song songOf(const std::string& id, bool hasVocal) {
     Song song;
     song.id = id;
@@ -75,7 +69,7 @@ TEST(MusicPlayer, MakesTwoChildSourcesWhenCreated) {
 }
 
 TEST(MusicPlayer, TwoTrackSongCompletesOnceAfterBothPackagedTracksDecode) {
-    TestEngine test(gameAssets());
+    TestEngine test(test::withGameAssets());
     MusicPlayerFixture music(test);
     ASSERT_TRUE(music.load(packagedSong("tutorial")));
     EXPECT_EQ(music.completed, 1);
@@ -91,7 +85,7 @@ TEST(MusicPlayer, TwoTrackSongCompletesOnceAfterBothPackagedTracksDecode) {
 }
 
 TEST(MusicPlayer, SongWithoutVocalsCompletesWithItsSingleFile) {
-    TestEngine test(gameAssets());
+    TestEngine test(test::withGameAssets());
     MusicPlayerFixture music(test);
     ASSERT_TRUE(music.load(packagedSong("bao-khang_pho-dem")));
     EXPECT_EQ(music.completed, 1);
@@ -134,7 +128,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(music.load(packagedSong("tutorial"))); }
     MusicPlayer& player() { return *music.player; }
 
-    TestEngine test{gameAssets()};
+    TestEngine test{test::withGameAssets()};
     MusicPlayerFixture music{test};
 };
 

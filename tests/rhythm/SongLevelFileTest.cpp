@@ -221,9 +221,7 @@ TEST(SongLevelFile, MissingOrBrokenChartLoadsEmptyWithAnError) {
 }
 
 TEST(SongLevelFile, EveryPackagedChartParsesWithAllItsTiles) {
-    TestEngineOptions options;
-    options.gameAssets = true;
-    TestEngine test(options);
+    TestEngine test(tunefall::test::withGameAssets());
     const auto data = SongData::LoadPackaged();
     ASSERT_TRUE(data);
     ASSERT_EQ(data->listSong.size(), 3u);

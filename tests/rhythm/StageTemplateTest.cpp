@@ -11,12 +11,6 @@ using tunefall::test::TestEngine;
 
 namespace {
 
-test::TestEngineOptions withGameAssets() {
-    test::TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-
 constexpr const char* kPackagedSongs[] = {"tutorial", "linh-lan_mua-thu-ha-noi", "bao-khang_pho-dem"};
 constexpr float kHalfScreenWidth = 2.8f;
 
@@ -31,7 +25,7 @@ struct StageTemplateTest : ::testing::Test {
         }
     }
 
-    TestEngine engineUnderTest{withGameAssets()};
+    TestEngine engineUnderTest{test::withGameAssets()};
 };
 
 void expectSingerIsComplete(const Character& singer, const std::string& song) {

@@ -14,12 +14,6 @@ using tunefall::test::TestEngine;
 
 namespace {
 
-test::TestEngineOptions withGameAssets() {
-    test::TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-
 struct TestCharacterControllerTest : ::testing::Test {
     TestCharacterControllerTest() {
         SceneObject* object = SceneObject::create("Singer");
@@ -43,7 +37,7 @@ struct TestCharacterControllerTest : ::testing::Test {
         engineUnderTest.step();
     }
 
-    TestEngine engineUnderTest{withGameAssets()};
+    TestEngine engineUnderTest{test::withGameAssets()};
     Animator* animator = nullptr;
     Character* singer = nullptr;
     TestCharacterController* driver = nullptr;

@@ -11,18 +11,12 @@
 namespace tunefall::test {
 namespace {
 
-TestEngineOptions packagedGame() {
-    TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-
 constexpr float kLaneX[] = {-2.4f, -0.8f, 0.8f, 2.4f};
 constexpr float kSpawnY = 6.6f;
 
 }  // namespace
 
-BareController::BareController() : test_(packagedGame()) {
+BareController::BareController() : test_(test::withGameAssets()) {
     SceneObject* camera = SceneObject::create("Main Camera");
     camera->setTag("MainCamera");
     camera->addComponent<Camera>();

@@ -5,15 +5,7 @@
 
 namespace tunefall::test {
 
-namespace {
-TestEngineOptions packagedGame() {
-    TestEngineOptions options;
-    options.gameAssets = true;
-    return options;
-}
-}  // namespace
-
-PlayFixture::PlayFixture() : test_(packagedGame()) {}
+PlayFixture::PlayFixture() : test_(withGameAssets()) {}
 
 bool PlayFixture::load(const std::string& songId, DifficultMode difficulty) {
     LevelController* level = LevelController::Instance();

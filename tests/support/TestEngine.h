@@ -24,6 +24,13 @@ struct TestEngineOptions {
     bool mobilePlatform = false;
 };
 
+// Options that boot on the game's packaged assets.
+inline TestEngineOptions withGameAssets() {
+    TestEngineOptions options;
+    options.gameAssets = true;
+    return options;
+}
+
 class TestEngine {
 public:
     explicit TestEngine(TestEngineOptions options = {});
