@@ -3,6 +3,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneObject.h"
 #include "support/TestEngine.h"
+#include "support/VecExpect.h"
 
 using namespace engine;
 using tunefall::test::TestEngine;
@@ -13,11 +14,7 @@ struct Transforms : ::testing::Test {
     TestEngine test;
 };
 
-void expectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+void expectNear(Vec3 actual, Vec3 expected) { tunefall::test::expectNear(actual, expected, 1e-4f); }
 
 }  // namespace
 

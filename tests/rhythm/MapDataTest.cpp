@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEngine.h"
+#include "support/VecExpect.h"
 
 using namespace tunefall;
 using tunefall::test::TestEngine;
@@ -27,11 +28,7 @@ struct MapDataTest : ::testing::Test {
     MapData* stage = SceneObject::create("Stage")->addComponent<MapData>();
 };
 
-void expectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+void expectNear(Vec3 actual, Vec3 expected) { tunefall::test::expectNear(actual, expected, 1e-5f); }
 
 }  // namespace
 
