@@ -182,11 +182,13 @@ TEST_F(SequencerWithAudio, LoadedAudioAllowsStartAndRestartsBothBeatCounts) {
 
 TEST_F(SequencerWithAudio, AskTheControllerToStartThroughItsHook) {
     int mode = -1;
+    // The hooks are process-wide and the real controller set them: put them back afterwards.
+    const auto realStart = GameControllerHooks::startGame;
     GameControllerHooks::startGame = [&mode](GameController&, int requested) { mode = requested; };
     // The controller is only handed to the hook; any address stands for it here.
     sequencer->gameController = reinterpret_cast<GameController*>(sequencer);
     const bool loaded = loadAudio();
-    GameControllerHooks::startGame = nullptr;
+    GameControllerHooks::startGame = realStart;
     ASSERT_TRUE(loaded);
     EXPECT_EQ(mode, 1);
 }
@@ -200,6 +202,7 @@ TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
     Counter* counter = object->addComponent<Counter>();
     auto* trigger = object->addComponent<TimeMusicTrigger>();
     trigger->listTrigger = {counter, counter};
+    const auto realCurrent = GameControllerHooks::currentMusicController;
     GameControllerHooks::currentMusicController = [this] { return sequencer; };
     ASSERT_TRUE(loadAudio());
     test.step(3);
@@ -208,7 +211,7 @@ TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
     test.step();
     EXPECT_EQ(counter->fired, 2);
     test.step(10);
-    GameControllerHooks::currentMusicController = nullptr;
+    GameControllerHooks::currentMusicController = realCurrent;
     EXPECT_EQ(counter->fired, 2);
     EXPECT_TRUE(trigger->fired);
 }
