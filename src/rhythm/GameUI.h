@@ -42,7 +42,11 @@ public:
             .field("listStartGame", &GameUI::listStartGame)
             .method("StartGameCount", &GameUI::StartGameCount)
             .method("UpdateScoreInfo", &GameUI::UpdateScoreInfo)
-            .method("ShowReplayScreen", &GameUI::ShowReplayScreen);
+            .method("StartAnimation", &GameUI::StartAnimation)
+            .method("EndAnimation", &GameUI::EndAnimation)
+            .method("ShowReplayScreen", &GameUI::ShowReplayScreen)
+            .method("OnPauseButtonClick", &GameUI::OnPauseButtonClick)
+            .method("OnPauseScreenPlayButtonClick", &GameUI::OnPauseScreenPlayButtonClick);
     }
 
 private:
