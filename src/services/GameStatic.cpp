@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/BuiltInSongIds.h"
+#include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
 #include "core/ImageDownloader.h"
 #include "core/ObjectFileStore.h"
@@ -313,6 +314,7 @@ engine::Routine GameStatic::PrepareSongRoutine(Song song, std::function<void()> 
     bool audioReady = song.IsOnline ? true : HasSongAudioFile(song);
     engine::Log::info(std::string("isSongDataReady :: ") + trueFalse(dataReady) + " -- isSongAudioReady :: " +
                       trueFalse(audioReady));
+    AlphaLoading::Instance()->StartLoading();
     if (!audioReady) {
         co_await engine::wait::nextFrame();
         audioReady = packagedAudioReadable(song);
@@ -320,6 +322,7 @@ engine::Routine GameStatic::PrepareSongRoutine(Song song, std::function<void()> 
     if (!dataReady) dataReady = packagedChartExists(song);
     if (!dataReady) engine::Log::error("Song " + song.id + " cannot be played: its chart is neither stored nor packaged");
     if (!audioReady) engine::Log::error("Song " + song.id + " cannot be played: its audio is neither stored nor packaged");
+    if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
     if (dataReady && audioReady && onReady) onReady();
 }
 

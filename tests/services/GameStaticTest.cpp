@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "catalogue/SettingController.h"
+#include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
 #include "core/ObjectFileStore.h"
 #include "engine/object/SceneObject.h"
@@ -256,8 +257,11 @@ TEST_F(GameStaticCatalogue, PlaySongCallsBackOnceWhenChartAndAudioArePackaged) {
     GameStatic& hub = *makeHub();
     int calls = 0;
     hub.PlaySong(song(hub, "s1"), [&] { ++calls; });
+    EXPECT_NE(AlphaLoading::instance->get(), nullptr) << "the overlay is up while the song is checked";
+    EXPECT_EQ(calls, 0);
     engineUnderTest.stepSeconds(2);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(AlphaLoading::instance->get(), nullptr) << "and gone once it is ready";
     EXPECT_TRUE(engineUnderTest.logged("isSongDataReady :: False -- isSongAudioReady :: False"));
     EXPECT_TRUE(engineUnderTest.logged("load from directory :: path :: MusicData/s1_Voices.mp3"));
 }
@@ -279,8 +283,10 @@ TEST(GameStaticPrepare, PlaySongNeverCallsBackWhenAPartIsMissing) {
         GameStatic& hub = *makeHub();
         int calls = 0;
         hub.PlaySong(song(hub, "s2"), [&] { ++calls; });
+        EXPECT_NE(AlphaLoading::instance->get(), nullptr) << c.name;
         test.stepSeconds(3);
         EXPECT_EQ(calls, 0) << c.name;
+        EXPECT_EQ(AlphaLoading::instance->get(), nullptr) << c.name << ": the overlay does not stay up";
         EXPECT_TRUE(test.logged(c.error)) << c.name;
         EXPECT_EQ(test.countLogged("isSongDataReady :: False -- isSongAudioReady :: False"), 1u) << c.name;
     }
