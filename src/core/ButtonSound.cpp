@@ -20,7 +20,10 @@ const char* buttonSoundName(ButtonSoundType type) {
 void ButtonSound::onStart() {
     button = sceneObject().getComponent<engine::Button>();
     if (!button) return;
-    button->onClick().addListener([this] { OnClick(); });
+    // The button may outlive this component: the click asks whether it still lives.
+    button->onClick().addListener([self = engine::Ref<ButtonSound>(this)] {
+        if (self) self->OnClick();
+    });
 }
 
 void ButtonSound::OnClick() { AudioManager2::Instance()->PlaySFX(buttonSoundName(buttonType), ""); }

@@ -182,6 +182,18 @@ TEST(ButtonSound, EachTypeClicksWithItsPackagedSound) {
     EXPECT_FALSE(test.logged("Not found"));
 }
 
+TEST(ButtonSound, AClickAfterTheComponentIsGoneIsSilent) {
+    TestEngine test(test::withGameAssets());
+    SceneObject* object = SceneObject::createUI("Ok");
+    auto* button = object->addComponent<Button>();
+    auto* sound = object->addComponent<ButtonSound>();
+    test.step();
+    Object::destroyImmediate(sound);
+    const int before = playingEffects();
+    button->onClick().invoke();
+    EXPECT_EQ(playingEffects(), before);
+}
+
 TEST(PlaySoundOnEnable, StartsEveryClipEachTimeItIsShown) {
     TestEngine test;
     writeClip(test, "a");
