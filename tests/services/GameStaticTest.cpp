@@ -316,6 +316,7 @@ TEST(GameStatic, SignInAsksOnceAndRemembersSuccess) {
 
     services->setSignInResult(true);
     GameStatic::ConnectToGooglePlayService();
+    EXPECT_FALSE(*GameStatic::IsConnectedGooglePlayService) << "the answer comes in a later frame";
     test.step();
     EXPECT_TRUE(*GameStatic::IsConnectedGooglePlayService);
     EXPECT_TRUE(test.logged("Connected to google play service :: True"));
