@@ -258,6 +258,7 @@ void DesktopPrimaryAds::show(int serial) {
         if (found == slots_.end() || found->second.record.isBanner) return;
         AdRecord& record = found->second.record;
         ++record.showCalls;
+        showLog_.push_back(serial);
         if (config_.scripted) return;
         const AdBehaviour& behaviour = config_.behaviour(record.format);
         if (record.state != AdState::Loaded) {
@@ -438,31 +439,58 @@ DesktopAdOverlay* DesktopPrimaryAds::overlay(int serial) const {
     return found == slots_.end() ? nullptr : found->second.overlay.get();
 }
 
+DesktopPrimaryAds::AdRecord DesktopPrimaryAds::recordOf(const Slot& slot) const {
+    AdRecord record = slot.record;
+    record.bannerVisible = record.isBanner && record.state == AdState::Loaded && !slot.hidden;
+    return record;
+}
+
 std::vector<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::ads() const {
     std::lock_guard lock(mutex_);
     std::vector<AdRecord> records;
-    for (const auto& [serial, slot] : slots_) {
-        AdRecord record = slot.record;
-        record.bannerVisible = record.isBanner && record.state == AdState::Loaded && !slot.hidden;
-        records.push_back(record);
-    }
+    for (const auto& [serial, slot] : slots_) records.push_back(recordOf(slot));
     return records;
 }
 
-std::optional<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::latestAd(FullScreenFormat format) const {
-    std::optional<AdRecord> latest;
-    for (const AdRecord& record : ads()) {
-        if (!record.isBanner && record.format == format) latest = record;
+std::optional<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::ad(int serial) const {
+    std::lock_guard lock(mutex_);
+    auto found = slots_.find(serial);
+    if (found == slots_.end()) return std::nullopt;
+    return recordOf(found->second);
+}
+
+std::optional<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::newest(bool banner, FullScreenFormat format) const {
+    for (auto slot = slots_.rbegin(); slot != slots_.rend(); ++slot) {
+        const AdRecord& record = slot->second.record;
+        if (record.isBanner == banner && (banner || record.format == format)) return recordOf(slot->second);
     }
-    return latest;
+    return std::nullopt;
+}
+
+std::optional<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::latestAd(FullScreenFormat format) const {
+    std::lock_guard lock(mutex_);
+    return newest(false, format);
 }
 
 std::optional<DesktopPrimaryAds::AdRecord> DesktopPrimaryAds::latestBanner() const {
-    std::optional<AdRecord> latest;
-    for (const AdRecord& record : ads()) {
-        if (record.isBanner) latest = record;
-    }
-    return latest;
+    std::lock_guard lock(mutex_);
+    return newest(true, FullScreenFormat::Interstitial);
+}
+
+int DesktopPrimaryAds::lastSerial() const {
+    std::lock_guard lock(mutex_);
+    return nextSerial_ - 1;
+}
+
+std::vector<int> DesktopPrimaryAds::shownSerials(std::size_t from) const {
+    std::lock_guard lock(mutex_);
+    if (from >= showLog_.size()) return {};
+    return std::vector<int>(showLog_.begin() + static_cast<std::ptrdiff_t>(from), showLog_.end());
+}
+
+std::size_t DesktopPrimaryAds::showCallCount() const {
+    std::lock_guard lock(mutex_);
+    return showLog_.size();
 }
 
 const char* desktopPrimaryEventName(DesktopPrimaryAds::Event event) {

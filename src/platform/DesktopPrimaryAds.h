@@ -63,8 +63,14 @@ public:
 
     // Every ad and banner made, oldest first; the newest of one format.
     std::vector<AdRecord> ads() const;
+    std::optional<AdRecord> ad(int serial) const;
     std::optional<AdRecord> latestAd(FullScreenFormat format) const;
     std::optional<AdRecord> latestBanner() const;
+    // Serials run from 1 to lastSerial(), ads and banners alike.
+    int lastSerial() const;
+    // The ads asked to show, one entry per show call, from the `from`th call on.
+    std::vector<int> shownSerials(std::size_t from = 0) const;
+    std::size_t showCallCount() const;
     // Raises the initialisation completion now (scripted mode).
     void completeInitialisation();
     // Raises one event of an ad or banner on the SDK's thread and waits
@@ -130,6 +136,9 @@ private:
     // the listeners on the SDK's thread. Main thread, no lock held.
     void deliver(const std::vector<Delivery>& deliveries);
     std::function<void()> applyAndBind(const Delivery& delivery);
+    // With mutex_ held.
+    AdRecord recordOf(const Slot& slot) const;
+    std::optional<AdRecord> newest(bool banner, FullScreenFormat format) const;
     void updateScreen(int serial);
     void closeClicked(int serial);
 
@@ -139,6 +148,7 @@ private:
     std::mt19937_64 random_;
     std::map<int, Slot> slots_;
     std::vector<Timer> timers_;
+    std::vector<int> showLog_;
     std::uint64_t nextOrder_ = 0;
     int nextSerial_ = 1;
     double now_ = 0;
