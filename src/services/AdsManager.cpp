@@ -86,12 +86,15 @@ bool AdsManager::IsServing(AdSource source, int adSerial) const {
 }
 
 void AdsManager::EndPendingRequest() {
-    if (!pending_) return;
-    Log::warning("A new advertisement request ends the one still pending");
-    if (pending_->rewarded) {
-        RewardError();
-    } else {
-        OnFullScreenAdClosed();
+    // An outcome may itself ask for an ad: that request is ended too, so the
+    // new one starts with nothing pending.
+    while (pending_) {
+        Log::warning("A new advertisement request ends the one still pending");
+        if (pending_->rewarded) {
+            RewardError();
+        } else {
+            OnFullScreenAdClosed();
+        }
     }
 }
 
@@ -182,12 +185,14 @@ void AdsManager::ShowPrimaryFirst(const std::function<void(bool)>& cb) {
                                               settings.secondaryGameId);
         secondary.show(secondary.defaultPlacement());
     } else {
+        // Ended (overlay, both intervals) before the caller hears, so a caller
+        // that asks for something else at once keeps its new request.
         adsFullScreenCloseCb = nullptr;
-        cb(false);
+        OnFullScreenAdClosed();
         PlatformServices::analytics().adEvent(AdAction::FailedShow, AdType::Interstitial, settings.primaryNetwork,
                                               settings.interstitialUnitId);
-        OnFullScreenAdClosed();
         if (!interstitialLoading_) RequestInterstitial();
+        cb(false);
     }
 }
 

@@ -34,11 +34,13 @@ public:
     Schedules() : ads_(scripted_.start()) {}
 
     void run(std::mt19937_64& random) {
+        random_ = &random;
         requests_.clear();
         const std::size_t shownBefore = scripted_.primary->showCallCount();
         const int operations = 5 + static_cast<int>(random() % 30);
         for (int i = 0; i < operations; ++i) operate(random);
-        endEveryShow(shownBefore);
+        // An outcome may ask for more: end those too.
+        for (int round = 0; round < 50 && (round == 0 || ads_.hasPendingRequest()); ++round) endEveryShow(shownBefore);
         check();
     }
 
@@ -46,11 +48,37 @@ public:
     const std::map<std::string, int>& tally() const { return tally_; }
 
 private:
+    // A caller may ask for the next ad from inside an outcome.
     std::function<void()> heard(Request& request, std::string name) {
         return [this, &request, name = std::move(name)] {
             request.heard.push_back(name);
             request.offMainThread |= std::this_thread::get_id() != mainThread_;
+            if ((*random_)() % 8 == 0) ask(static_cast<int>((*random_)() % 3));
         };
+    }
+
+    void ask(int kind) {
+        switch (kind) {
+            case 0: {
+                Request& request = add(Request::Kind::Interstitial);
+                ads_.ShowAdsAndLoading(
+                    (*random_)() % 2 == 0,
+                    [this, &request](bool shown) { heard(request, shown ? "shown" : "not shown")(); },
+                    heard(request, "closed"));
+                break;
+            }
+            case 1: {
+                Request& request = add(Request::Kind::Rewarded);
+                ads_.ShowRewardedAd(heard(request, "success"), heard(request, "fail"), heard(request, "skip"));
+                break;
+            }
+            default: {
+                Request& request = add(Request::Kind::RewardedInterstitial);
+                ads_.ShowRewardedInterstitialAd(heard(request, "success"), heard(request, "fail"),
+                                                heard(request, "skip"));
+                break;
+            }
+        }
     }
 
     Request& add(Request::Kind kind) {
@@ -61,24 +89,9 @@ private:
 
     void operate(std::mt19937_64& random) {
         switch (random() % 12) {
-            case 0: {
-                Request& request = add(Request::Kind::Interstitial);
-                ads_.ShowAdsAndLoading(
-                    random() % 2 == 0, [this, &request](bool shown) { heard(request, shown ? "shown" : "not shown")(); },
-                    heard(request, "closed"));
-                break;
-            }
-            case 1: {
-                Request& request = add(Request::Kind::Rewarded);
-                ads_.ShowRewardedAd(heard(request, "success"), heard(request, "fail"), heard(request, "skip"));
-                break;
-            }
-            case 2: {
-                Request& request = add(Request::Kind::RewardedInterstitial);
-                ads_.ShowRewardedInterstitialAd(heard(request, "success"), heard(request, "fail"),
-                                                heard(request, "skip"));
-                break;
-            }
+            case 0:
+            case 1:
+            case 2: ask(static_cast<int>(random() % 3)); break;
             case 3: loadNewest(random); break;
             case 4: finishLatestShow(random); break;
             case 5:
@@ -171,6 +184,7 @@ private:
     AdsManager& ads_;
     const std::thread::id mainThread_ = std::this_thread::get_id();
     std::vector<std::unique_ptr<Request>> requests_;
+    std::mt19937_64* random_ = nullptr;
     std::set<int> overlaysUp_;  // ads opened by hand, which may still show
     std::map<std::string, int> tally_;
 };
