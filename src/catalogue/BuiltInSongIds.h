@@ -22,12 +22,9 @@ inline constexpr std::array<std::string_view, 22> kBuiltInSongIds = {
     "thao-vy_bong-hong-tang-em",    "long-nhat_ve-nha",
 };
 
-// Unlocked by the one-time set-up of the song states: the tutorial and the
-// songs of the first story week, so a new player has a whole week to pick from.
-inline constexpr std::array<std::string_view, 3> kDefaultUnlockSongIds = {
-    "tutorial",
-    "linh-lan_mua-thu-ha-noi",
-    "bao-khang_pho-dem",
-};
+// Unlocked by the one-time set-up of the song states. Every other song opens
+// as the story goes on (clearing a song opens the next) or by stars and
+// advertisements in the song list.
+inline constexpr std::array<std::string_view, 1> kDefaultUnlockSongIds = {"tutorial"};
 
 }  // namespace tunefall
