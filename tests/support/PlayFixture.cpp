@@ -7,6 +7,11 @@ namespace tunefall::test {
 
 PlayFixture::PlayFixture() : test_(withGameAssets()) {}
 
+PlayFixture::PlayFixture(TestEngineOptions options) : test_([&options] {
+    options.gameAssets = true;
+    return options;
+}()) {}
+
 bool PlayFixture::load(const std::string& songId, DifficultMode difficulty) {
     LevelController* level = LevelController::Instance();
     if (!level) return false;

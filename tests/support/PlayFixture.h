@@ -12,6 +12,8 @@ namespace tunefall::test {
 class PlayFixture {
 public:
     PlayFixture();
+    // Boots with these options (the packaged game's assets are always used).
+    explicit PlayFixture(TestEngineOptions options);
 
     // Starts the run and loads "Game"; false when the scene did not come up.
     bool load(const std::string& songId, DifficultMode difficulty);
