@@ -1,5 +1,6 @@
 #include "core/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <mutex>
@@ -50,5 +51,18 @@ std::string formatGroupedWholeNumber(double value) {
     const std::string grouped = groupDigits(wholeNumberDigits(std::fabs(whole)), groupSeparator());
     return whole < 0 ? "-" + grouped : grouped;
 }
+
+namespace {
+template <class Number>
+std::string shortestText(Number value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+}  // namespace
+
+std::string plainNumberText(double value) { return shortestText(value); }
+
+std::string plainNumberText(float value) { return shortestText(value); }
 
 }  // namespace tunefall

@@ -15,4 +15,10 @@ void setGroupSeparator(std::string separator);
 // A value that rounds to zero shows as "0". NaN shows "NaN"; infinities "∞" and "-∞".
 std::string formatGroupedWholeNumber(double value);
 
+// A number's plain text: the shortest that reads back as the same value,
+// without grouping ("1545", "85.71", "-0.5"). Floats are read back as floats,
+// so 85.71f shows "85.71".
+std::string plainNumberText(double value);
+std::string plainNumberText(float value);
+
 }  // namespace tunefall

@@ -1,8 +1,7 @@
 #include "rhythm/GameUI.h"
 
-#include <charconv>
-
 #include "core/AudioManager2.h"
+#include "core/NumberFormat.h"
 #include "core/StringUtils.h"
 #include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
@@ -10,13 +9,6 @@
 namespace tunefall {
 namespace {
 const bool registered = ComponentType::registerType<GameUI>();
-
-// The shortest text that reads back as the same float: 85.71, 100.
-std::string numberText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
-}
 }  // namespace
 
 void GameUI::StartGameCount() { startRoutine(CountDown()); }
@@ -51,7 +43,7 @@ void GameUI::UpdateScoreInfo() {
     label->setText(singer + " | " + name + "\n Score:" +
                    StringUtils::getNumberDot(double(level->currentScore) + double(controller->score)) +
                    " | Misses:" + std::to_string(controller->missCount) +
-                   " | Accuracy:" + numberText(controller->GetAccuracy()) + "%");
+                   " | Accuracy:" + plainNumberText(controller->GetAccuracy()) + "%");
 }
 
 void GameUI::showPlayWidgets(bool show) {

@@ -63,7 +63,8 @@ std::string_view argumentKind(const MethodArgument& argument) {
         case 1: return "a bool";
         case 2: return "an integer";
         case 3: return "a number";
-        default: return "a string";
+        case 4: return "a string";
+        default: return "an object";
     }
 }
 

@@ -118,9 +118,16 @@ void read(const Json& value, MethodArgument& out, ReadContext& context) {
         out = value.get<float>();
     } else if (value.is_string()) {
         out = value.get<std::string>();
+    } else if (value.is_object() && value.contains("ref")) {
+        out = Ref<SceneObject>();
+        read(value, std::get<Ref<SceneObject>>(out), context);
     } else {
         context.error("expected null, a bool, a number or a string, got " + jsonTypeName(value));
     }
+}
+
+void remap(MethodArgument& argument, const CloneContext& context) {
+    if (auto* object = std::get_if<Ref<SceneObject>>(&argument)) remap(*object, context);
 }
 
 void read(const Json& value, Vec2& out, ReadContext& context) {

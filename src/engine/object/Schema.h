@@ -47,8 +47,12 @@ struct EnumNames;
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::values; };
 
-// The argument of a method called by name; none, bool, int, float or text.
-using MethodArgument = std::variant<std::monostate, bool, int, float, std::string>;
+class SceneObject;
+
+// The argument of a method called by name; none, bool, int, float, text, or
+// an object of the same file (a button that opens a panel it names). Methods
+// taking a SceneObject* receive the object, or none once it is destroyed.
+using MethodArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<SceneObject>>;
 
 std::string jsonTypeName(const Json& value);
 
@@ -68,7 +72,7 @@ void read(const Json& value, Vec2& out, ReadContext& context);
 void read(const Json& value, Vec3& out, ReadContext& context);
 void read(const Json& value, Color& out, ReadContext& context);
 void read(const Json& value, Rect& out, ReadContext& context);
-// null, a bool, an integer, a number or a string.
+// null, a bool, an integer, a number, a string or an object reference {"ref": "id"}.
 void read(const Json& value, MethodArgument& out, ReadContext& context);
 template <NamedEnum E>
 void read(const Json& value, E& out, ReadContext& context);
@@ -93,6 +97,8 @@ template <class T, std::size_t N>
 void remap(std::array<T, N>& values, const CloneContext& context);
 template <Described R>
 void remap(R& record, const CloneContext& context);
+// An object argument inside a cloned tree points at the copy.
+void remap(MethodArgument& argument, const CloneContext& context);
 
 }  // namespace fields
 
@@ -168,9 +174,15 @@ public:
     Schema& method(std::string name, void (C::*function)(A)) {
         using Plain = std::remove_cvref_t<A>;
         methods_.push_back(Method{std::move(name), [function](T& owner, const MethodArgument& argument) {
-                                      const Plain* value = std::get_if<Plain>(&argument);
-                                      if (!value) return false;
-                                      (owner.*function)(*value);
+                                      if constexpr (std::is_same_v<Plain, SceneObject*>) {
+                                          const auto* object = std::get_if<Ref<SceneObject>>(&argument);
+                                          if (!object) return false;
+                                          (owner.*function)(object->get());
+                                      } else {
+                                          const Plain* value = std::get_if<Plain>(&argument);
+                                          if (!value) return false;
+                                          (owner.*function)(*value);
+                                      }
                                       return true;
                                   }});
         return *this;

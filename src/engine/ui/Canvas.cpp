@@ -91,8 +91,13 @@ void Canvas::layOut(Vec2 screen) {
     const CanvasScaler* scaler = getComponent<CanvasScaler>();
     scaleFactor_ = scaler && scaler->isActiveAndEnabled() ? scaler->computeScaleFactor(screen) : 1;
     rect->setDrivenSize(screen / scaleFactor_);
-    rect->setLocalRotation(0);
-    rect->setLocalScale({scaleFactor_, scaleFactor_, 1});
+    // The screen is the same whatever the canvas hangs under (a stage that is
+    // scaled to the camera, say), so the parent's rotation and scale are undone.
+    rect->setRotation(0);
+    const Transform* parent = rect->parentTransform();
+    const Vec3 parentScale = parent ? parent->lossyScale() : Vec3::one();
+    const auto undo = [](float scale) { return scale != 0 ? 1 / scale : 1.0f; };
+    rect->setLocalScale({scaleFactor_ * undo(parentScale.x), scaleFactor_ * undo(parentScale.y), 1});
     const Vec2 pivot = rect->pivot();
     rect->setPosition({pivot.x * screen.x, pivot.y * screen.y, rect->position().z});
 }
