@@ -1,5 +1,6 @@
 #include "rhythm/ArrivalScreen.h"
 
+#include "core/AlphaLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/object/ComponentType.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +16,10 @@ void loadPlayScene() {
 }
 
 }  // namespace
+
+void ArrivalScreen::onStart() {
+    if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
+}
 
 void ArrivalScreen::PlayWeekAgain() {
     LevelController* level = LevelController::Instance();

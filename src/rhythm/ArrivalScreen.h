@@ -16,6 +16,10 @@ public:
     static void describe(engine::Schema<ArrivalScreen>& s) {
         s.method("PlayWeekAgain", &ArrivalScreen::PlayWeekAgain).method("PlayTutorial", &ArrivalScreen::PlayTutorial);
     }
+
+protected:
+    // Takes down the loading overlay that the way here put up.
+    void onStart() override;
 };
 
 }  // namespace tunefall

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "core/GameConstants.h"
 #include "engine/input/Input.h"
@@ -68,6 +69,7 @@ void GameController::onStart() {
     distanceMoving = anchorY - tapLineWorldY();
     Log::info("distanceMoving :: " + std::to_string(distanceMoving));
     _Replay();
+    if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
     if (gameUI) gameUI->UpdateScoreInfo();
     PlatformServices::analytics().progressionEvent(ProgressionStatus::Start, {progressionName(), "", ""});
 }

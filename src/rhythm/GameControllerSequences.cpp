@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
+#include "rhythm/Dialog.h"
 #include "rhythm/GameController.h"
 #include "rhythm/GameUI.h"
 #include "rhythm/MapData.h"
@@ -114,6 +115,11 @@ Routine GameController::RunAnimation(Ref<SceneObject> animation) {
         animation->setActive(true);
         co_await wait::seconds(animationSeconds(*animator));
         if (animation) animation->setActive(false);
+        co_return;
+    }
+    if (Dialog* dialog = animation->getComponent<Dialog>()) {
+        dialog->Load("maps/" + songID + "Dialogue", nullptr);
+        co_await wait::until([animation] { return !animation || !animation->activeInHierarchy(); });
         co_return;
     }
     Log::error("Thieu component Dialog");

@@ -6,6 +6,7 @@
 //
 // The song's score reaches the run exactly once: at the song's end
 // (NextLevel) or at the game over, never at a revival.
+#include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -35,6 +36,10 @@ SceneManager* sceneManager() {
 
 void loadScene(const std::string& name) {
     if (SceneManager* scenes = sceneManager()) scenes->loadScene(name);
+}
+
+void startLoadingOverlay() {
+    if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading();
 }
 
 void stopBackgroundMusic() {
@@ -75,9 +80,11 @@ Routine GameController::NextLevelRoutine() {
     SceneLoad load = scenes->loadSceneAsync(kPlayScene);
     load.setAllowSceneActivation(false);
     co_await wait::seconds(kBeforeLoadingSeconds);
+    startLoadingOverlay();
     co_await wait::seconds(kBeforeAdSeconds);
     stopBackgroundMusic();
     load.setAllowSceneActivation(true);
+    startLoadingOverlay();
 }
 
 void GameController::GoToMap() { leaveFor("HomePlayer"); }
@@ -91,6 +98,7 @@ void GameController::GoToHome() {
 void GameController::leaveFor(std::string sceneName) {
     stopBackgroundMusic();
     if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX("gameOverEnd", "");
+    startLoadingOverlay();
     startRoutine(LeaveRoutine(std::move(sceneName)));
 }
 
