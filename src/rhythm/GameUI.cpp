@@ -74,3 +74,11 @@ void GameUI::OnPauseScreenPlayButtonClick(SceneObject* panel) {
 }
 
 }  // namespace tunefall
+
+namespace tunefall {
+
+void GameUI::OnPauseScreenExitButtonClick() {
+    if (GameController* controller = GameController::THIS->get()) controller->GoToHome();
+}
+
+}  // namespace tunefall

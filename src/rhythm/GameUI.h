@@ -32,6 +32,8 @@ public:
     void ShowReplayScreen();
     void OnPauseButtonClick(SceneObject* panel);
     void OnPauseScreenPlayButtonClick(SceneObject* panel);
+    // Leaves the song for the home screen (story) or the song list.
+    void OnPauseScreenExitButtonClick();
 
     static void describe(Schema<GameUI>& s) {
         s.field("gStartGameCountDown", &GameUI::gStartGameCountDown)
@@ -42,6 +44,7 @@ public:
             .field("listStartGame", &GameUI::listStartGame)
             .method("StartGameCount", &GameUI::StartGameCount)
             .method("UpdateScoreInfo", &GameUI::UpdateScoreInfo)
+            .method("OnPauseScreenExitButtonClick", &GameUI::OnPauseScreenExitButtonClick)
             .method("ShowReplayScreen", &GameUI::ShowReplayScreen);
     }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameConstants.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "rhythm/BoxBase.h"
 #include "support/PlayFixture.h"
 
@@ -127,6 +128,19 @@ TEST_F(PauseTiming, KeyPAfterTheSongsEndChangesNothing) {
     play.test().step(5);
     EXPECT_EQ(game().gameState, GameState::PRE_GAME_OVER);
     EXPECT_EQ(play.test().countLogged("Song end. Start bonus time"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseTiming, ExitFromThePausePanelLeavesFreePlayForTheSongList) {
+    ASSERT_TRUE(play.test().stepUntil([&] { return game().isPlaying(); }, 10));
+    game().PauseGame();
+    game().gameUI->OnPauseScreenExitButtonClick();
+    ASSERT_TRUE(play.test().stepUntil(
+        [&] { return play.test().engine().scenes().activeSceneName() == "LevelSelect"; }, 10));
+    EXPECT_EQ(GameController::THIS->get(), nullptr);
 }
 
 }  // namespace
