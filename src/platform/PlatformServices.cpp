@@ -4,6 +4,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "platform/DesktopAnalytics.h"
+#include "platform/DesktopGameServices.h"
 #include "platform/DesktopHaptics.h"
 
 namespace tunefall {
@@ -12,6 +13,7 @@ namespace {
 
 engine::RunLocal<std::shared_ptr<Analytics>> currentAnalytics;
 engine::RunLocal<std::shared_ptr<Haptics>> currentHaptics;
+engine::RunLocal<std::shared_ptr<GameServices>> currentGameServices;
 
 }  // namespace
 
@@ -25,12 +27,21 @@ Haptics& PlatformServices::haptics() {
     return **currentHaptics;
 }
 
+GameServices& PlatformServices::gameServices() {
+    if (!*currentGameServices) currentGameServices = std::make_shared<DesktopGameServices>();
+    return **currentGameServices;
+}
+
 std::shared_ptr<Analytics> PlatformServices::useAnalytics(std::shared_ptr<Analytics> analytics) {
     return std::exchange(*currentAnalytics, std::move(analytics));
 }
 
 std::shared_ptr<Haptics> PlatformServices::useHaptics(std::shared_ptr<Haptics> haptics) {
     return std::exchange(*currentHaptics, std::move(haptics));
+}
+
+std::shared_ptr<GameServices> PlatformServices::useGameServices(std::shared_ptr<GameServices> services) {
+    return std::exchange(*currentGameServices, std::move(services));
 }
 
 }  // namespace tunefall

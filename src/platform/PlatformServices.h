@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Analytics.h"
+#include "platform/GameServices.h"
 #include "platform/Haptics.h"
 
 namespace tunefall {
@@ -14,11 +15,13 @@ class PlatformServices {
 public:
     static Analytics& analytics();
     static Haptics& haptics();
+    static GameServices& gameServices();
 
     // Replace the current implementation and return the one replaced (none
     // when it was never made). Null brings back a fresh desktop one on next use.
     static std::shared_ptr<Analytics> useAnalytics(std::shared_ptr<Analytics> analytics);
     static std::shared_ptr<Haptics> useHaptics(std::shared_ptr<Haptics> haptics);
+    static std::shared_ptr<GameServices> useGameServices(std::shared_ptr<GameServices> services);
 };
 
 }  // namespace tunefall

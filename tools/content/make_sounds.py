@@ -2,8 +2,11 @@
 """Writes the game's short sound effects into assets/Audio/ as WAV files.
 
 The countdown ("intro5" first, "intro1" the final go), the miss sounds
-("missnote1".."missnote3") and the interface click ("clickText"). Pure
-standard library and fixed values: running it again gives the same bytes.
+("missnote1".."missnote3"), the interface clicks ("clickText", "se_bt",
+"se_bt_ok", "se_bt_cancel"), the dialog's voice blip ("pixelText") and the
+defeat sounds: "gameOver", a sad bed that loops without a click, and
+"gameOverEnd", a falling sting. Pure standard library and fixed values:
+running it again gives the same bytes.
 """
 import array
 import math
@@ -29,6 +32,60 @@ def tone(frequencies, seconds, attack=0.005, decay=8.0, volume=0.5, noise=0.0, s
     return samples
 
 
+def sequence(*parts):
+    """The parts one after the other."""
+    samples = array.array("h")
+    for part in parts:
+        samples.extend(part)
+    return samples
+
+
+def glide(start, end, seconds, volume=0.5):
+    """A tone whose pitch slides exponentially from start to end, fading out."""
+    samples = array.array("h")
+    phase = 0.0
+    count = int(RATE * seconds)
+    for i in range(count):
+        progress = i / count
+        frequency = start * (end / start) ** progress
+        phase += 2 * math.pi * frequency / RATE
+        value = math.sin(phase) + 0.3 * math.sin(2 * phase)
+        envelope = min(1.0, i / (RATE * 0.01)) * (1 - progress) ** 1.5
+        samples.append(int(max(-1.0, min(1.0, value / 1.3 * envelope * volume)) * 32767))
+    return samples
+
+
+def blip(frequency, seconds, volume=0.35):
+    """A square-wave syllable of a retro voice: on at once, gone quickly."""
+    samples = array.array("h")
+    count = int(RATE * seconds)
+    for i in range(count):
+        t = i / RATE
+        square = 1.0 if math.sin(2 * math.pi * frequency * t) >= 0 else -1.0
+        envelope = min(1.0, i / 40) * (1 - i / count)
+        samples.append(int(square * envelope * volume * 32767))
+    return samples
+
+
+# A minor progression, one chord every two seconds: A minor, F, C, E.
+SAD_CHORDS = ((220.0, 261.63, 329.63), (174.61, 220.0, 261.63), (130.81, 196.0, 261.63), (164.81, 207.65, 246.94))
+
+
+def sad_bed(seconds_per_chord=2.0, volume=0.4):
+    """Soft sustained chords with a slow tremolo. Every chord swells from and
+    back to silence, so the end meets the start and the bed loops seamlessly."""
+    samples = array.array("h")
+    per_chord = int(RATE * seconds_per_chord)
+    for chord in SAD_CHORDS:
+        for i in range(per_chord):
+            t = i / RATE
+            swell = math.sin(math.pi * i / per_chord) ** 2
+            tremolo = 0.85 + 0.15 * math.sin(2 * math.pi * 4 * t)
+            value = sum(math.sin(2 * math.pi * f * t) + 0.25 * math.sin(4 * math.pi * f * t) for f in chord)
+            samples.append(int(value / (1.25 * len(chord)) * swell * tremolo * volume * 32767))
+    return samples
+
+
 def write(name, samples):
     os.makedirs(OUT, exist_ok=True)
     with wave.open(os.path.join(OUT, name + ".wav"), "wb") as out:
@@ -45,6 +102,14 @@ def main():
     for index, pitch in enumerate((110, 98, 123), start=1):
         write(f"missnote{index}", tone([pitch, pitch * 1.06], 0.3, decay=14, volume=0.7, noise=0.25, seed=index))
     write("clickText", tone([2200], 0.04, attack=0.001, decay=90, volume=0.4))
+    write("se_bt", tone([1200, 2400], 0.05, attack=0.001, decay=70, volume=0.4))
+    write("se_bt_ok", sequence(tone([880], 0.07, attack=0.001, decay=30, volume=0.4),
+                               tone([1320], 0.12, attack=0.001, decay=25, volume=0.4)))
+    write("se_bt_cancel", sequence(tone([660], 0.07, attack=0.001, decay=30, volume=0.4),
+                                   tone([440], 0.12, attack=0.001, decay=25, volume=0.4)))
+    write("pixelText", blip(620, 0.06))
+    write("gameOver", sad_bed())
+    write("gameOverEnd", glide(523.25, 87.31, 1.4, volume=0.55))
     print("wrote the sound effects to", os.path.normpath(OUT))
 
 
