@@ -17,12 +17,12 @@ const bool registered = ComponentType::registerType<Dialog>();
 
 void playAnimation(SceneObject* picture) {
     if (!picture) return;
-    if (ImageAnimate* animation = picture->getComponent<ImageAnimate>()) animation->Play();
+    if (ImageAnimate* animation = picture->getComponentInChildren<ImageAnimate>(true)) animation->Play();
 }
 
 void stopAnimation(SceneObject* picture) {
     if (!picture) return;
-    if (ImageAnimate* animation = picture->getComponent<ImageAnimate>()) animation->Stop();
+    if (ImageAnimate* animation = picture->getComponentInChildren<ImageAnimate>(true)) animation->Stop();
 }
 
 }  // namespace

@@ -44,8 +44,12 @@ public:
             .field("listStartGame", &GameUI::listStartGame)
             .method("StartGameCount", &GameUI::StartGameCount)
             .method("UpdateScoreInfo", &GameUI::UpdateScoreInfo)
-            .method("OnPauseScreenExitButtonClick", &GameUI::OnPauseScreenExitButtonClick)
-            .method("ShowReplayScreen", &GameUI::ShowReplayScreen);
+            .method("StartAnimation", &GameUI::StartAnimation)
+            .method("EndAnimation", &GameUI::EndAnimation)
+            .method("ShowReplayScreen", &GameUI::ShowReplayScreen)
+            .method("OnPauseButtonClick", &GameUI::OnPauseButtonClick)
+            .method("OnPauseScreenPlayButtonClick", &GameUI::OnPauseScreenPlayButtonClick)
+            .method("OnPauseScreenExitButtonClick", &GameUI::OnPauseScreenExitButtonClick);
     }
 
 private:

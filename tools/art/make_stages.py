@@ -28,9 +28,13 @@ BACKDROP_WIDTH = 7.2
 # floor's bottom edge, which the flat floor below the picture continues.
 STAGES = {
     "tutorial": {"floor": "#2d2540"},
-    "linh-lan_mua-thu-ha-noi": {"floor": "#905f32"},
-    "bao-khang_pho-dem": {"floor": "#2a2342"},
+    "linh-lan_mua-thu-ha-noi": {"floor": "#905f32", "opponent": ("linhlan", "Linh Lan")},
+    "bao-khang_pho-dem": {"floor": "#2a2342", "opponent": ("baokhang", "Bảo Khang")},
 }
+PLAYER_NAME = "Zuvo"
+# The picture moves this share less than the singers when the view slides
+# between them, so it reads as further away.
+PICTURE_PARALLAX = -0.35
 PICTURE_HEIGHT = 12.8
 PICTURE_FLOOR_BELOW_CENTRE = 2.4  # its floor line, 880 px from the top of 1280
 
@@ -69,17 +73,86 @@ def stage(song_id, colors):
     backdrop = [
         flat("Floor", colors["floor"], 0, floor_top - 4.0, BACKDROP_WIDTH, 8.0, -28),
         {"name": "Picture", "position": [0, picture_y, 0],
-         "components": [{"type": "SpriteRenderer", "sprite": "play/stage_" + song_id, "sortingOrder": -27}]},
+         "components": [{"type": "SpriteRenderer", "sprite": "play/stage_" + song_id, "sortingOrder": -27},
+                        {"type": "ParallaxBackground", "parallaxEffectMultiplier": PICTURE_PARALLAX}]},
     ]
+    # Songs with a pre-song dialog run it as their one opening animation.
+    opening = [dialog(*colors["opponent"])] if "opponent" in colors else []
     return {"root": {
         "name": "Stage " + song_id,
         "components": [{"type": "MapData", "myPlayer": {"ref": "player-character"},
-                        "opPlayer": {"ref": "opponent-character"}}],
+                        "opPlayer": {"ref": "opponent-character"},
+                        "listStartAnimation": [{"ref": "dialog"}] if opening else []}],
         "children": backdrop + [
             singer("Opponent", "opponent", "girl", -SINGER_X, 1),
             singer("Player", "player", "boy", SINGER_X, 2),
-        ],
+        ] + opening,
     }}
+
+
+def ui_rect(anchor, size, pos, anchor_max=None):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": [0.5, 0.5],
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def ui_label(text, size, color, alignment="middleCenter", **extra):
+    label = {"type": "Text", "text": text, "fontSize": size, "color": color, "alignment": alignment,
+             "fontStyle": "bold", "raycastTarget": False}
+    label.update(extra)
+    return label
+
+
+def talk_sprite(art):
+    """The singer's icon cut a little short, shown in turn with the whole icon while it speaks."""
+    return f"maps/dialog_{art}_talk"
+
+
+def speaker_picture(name, id, side, art, shown_name, x):
+    anchor = (0, 1) if side == "opponent" else (1, 1)
+    return {
+        "name": name, "id": id, "active": False, "rect": ui_rect(anchor, (150, 150), (x, 40)),
+        "components": [{"type": "Image", "sprite": f"play/ui_ring_{side}", "raycastTarget": False}],
+        "children": [
+            {"name": "Face", "rect": ui_rect((0.5, 0.5), (112, 112), (0, 4)),
+             "components": [{"type": "Image", "sprite": f"singers/{art}_icon", "raycastTarget": False},
+                            {"type": "ImageAnimate", "spriteList": [talk_sprite(art), f"singers/{art}_icon"],
+                             "timeChange": 0.12, "autoPlay": False}]},
+            {"name": "Name", "rect": ui_rect((0.5, 0), (180, 48), (0, -6)),
+             "components": [{"type": "Image", "sprite": f"play/ui_name_{side}", "raycastTarget": False}],
+             "children": [{"name": "Label", "rect": ui_rect((0, 0), (0, 0), (0, 0), (1, 1)),
+                           "components": [ui_label(shown_name, 24, "#FFFFFF")]}]},
+        ],
+    }
+
+
+def dialog(opponent_tag, opponent_name):
+    """The speech box: a screen overlay with both speakers' pictures on its top
+    edge; a tap on the box completes the line or moves on. Hidden until loaded.
+    The opponent's picture is named after its tag, for custom speakers."""
+    return {
+        "name": "Dialog", "id": "dialog", "active": False, "rect": ui_rect((0.5, 0.5), (640, 1138), (0, 0)),
+        "components": [
+            {"type": "Canvas", "renderMode": "screenSpaceOverlay", "sortingOrder": 1},
+            {"type": "CanvasScaler", "scaleMode": "scaleWithScreenSize", "referenceResolution": [640, 1137.7778]},
+            {"type": "CanvasScaleMatchModifier"},
+            {"type": "CanvasHelper"},
+            {"type": "Dialog", "opPlayer": {"ref": "dialog-opponent"}, "myPlayer": {"ref": "dialog-player"},
+             "dialogText": {"ref": "dialog-text"}},
+        ],
+        "children": [{"name": "SafeArea", "rect": ui_rect((0, 0), (0, 0), (0, 0), (1, 1)), "children": [
+            {"name": "Box", "rect": ui_rect((0.5, 0), (600, 250), (0, 200)),
+             "components": [{"type": "Image", "sprite": "play/ui_speech_box"}],
+             "children": [
+                 speaker_picture(opponent_tag, "dialog-opponent", "opponent", "girl", opponent_name, 96),
+                 speaker_picture("zuvo", "dialog-player", "player", "boy", PLAYER_NAME, -96),
+                 {"name": "Line", "rect": ui_rect((0, 0), (-72, -110), (0, -18), (1, 1)),
+                  "components": [ui_label("", 30, "#2B2350", "upperLeft", id="dialog-text", fontStyle="normal",
+                                          lineSpacing=1.1)]},
+                 {"name": "Next", "rect": ui_rect((1, 0), (40, 40), (-34, 30)),
+                  "components": [ui_label("▼", 24, "#8C8AA8")]},
+             ]},
+        ]}],
+    }
 
 
 def preview_scene(song_id):
@@ -105,6 +178,11 @@ def main():
     plain.write_png(os.path.join(ASSETS, PLAIN + ".png"))
     for song_id, colors in STAGES.items():
         write_json(os.path.join(ASSETS, "maps", song_id + ".template.json"), stage(song_id, colors))
+    for art in ("boy", "girl"):
+        icon = 96  # tools/art/make_singers.py draws the icons 96 pixels square
+        write_json(os.path.join(ASSETS, talk_sprite(art) + ".sprite.json"),
+                   {"image": f"singers/{art}_icon", "rect": [0, 0, icon, icon - 8], "pivot": [0.5, 0.5],
+                    "pixelsPerUnit": 100})
     write_json(os.path.join(ASSETS, "scenes", "StagePreview.scene.json"), preview_scene("linh-lan_mua-thu-ha-noi"))
     print(f"wrote {len(STAGES)} stages and the preview scene under {os.path.normpath(ASSETS)}")
 

@@ -85,3 +85,18 @@ TEST(CanvasLayout, ConstantPixelSizeUsesTheScaleFactor) {
     box->rectTransform()->setSizeDelta({100, 50});
     expectRectNear(onScreen(*box), {540 - 100, 960 - 50, 200, 100});
 }
+
+TEST(CanvasUnderAParent, AScaledTurnedParentDoesNotMoveOrResizeAScreenCanvas) {
+    UiTestScene ui(1080, 1920);
+    SceneObject* stage = SceneObject::create("Stage");
+    stage->transform().setLocalScale({1.25f, 1.25f, 1});
+    stage->transform().setLocalRotation(30);
+    stage->transform().setPosition({3, -2, 0});
+    SceneObject* overlay = SceneObject::createUI("Overlay", stage);
+    overlay->addComponent<Canvas>();
+    SceneObject* box = SceneObject::createUI("Box", overlay);
+    ui.place(*box->rectTransform(), {100, 200, 300, 400}, overlay);
+    Canvas::forceUpdateCanvases();
+    expectRectNear(onScreen(*overlay), {0, 0, 1080, 1920});
+    expectRectNear(onScreen(*box), {100, 200, 300, 400});
+}
