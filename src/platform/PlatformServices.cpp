@@ -6,6 +6,8 @@
 #include "platform/DesktopAnalytics.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopHaptics.h"
+#include "platform/DesktopPrimaryAds.h"
+#include "platform/DesktopSecondaryAds.h"
 
 namespace tunefall {
 
@@ -14,6 +16,8 @@ namespace {
 engine::RunLocal<std::shared_ptr<Analytics>> currentAnalytics;
 engine::RunLocal<std::shared_ptr<Haptics>> currentHaptics;
 engine::RunLocal<std::shared_ptr<GameServices>> currentGameServices;
+engine::RunLocal<std::shared_ptr<PrimaryAds>> currentPrimaryAds;
+engine::RunLocal<std::shared_ptr<SecondaryAds>> currentSecondaryAds;
 
 }  // namespace
 
@@ -32,6 +36,18 @@ GameServices& PlatformServices::gameServices() {
     return **currentGameServices;
 }
 
+PrimaryAds& PlatformServices::primaryAds() {
+    if (!*currentPrimaryAds) currentPrimaryAds = DesktopPrimaryAds::create(DesktopPrimaryAdsConfig::forCurrentEngine());
+    return **currentPrimaryAds;
+}
+
+SecondaryAds& PlatformServices::secondaryAds() {
+    if (!*currentSecondaryAds) {
+        currentSecondaryAds = DesktopSecondaryAds::create(DesktopSecondaryAdsConfig::forCurrentEngine());
+    }
+    return **currentSecondaryAds;
+}
+
 std::shared_ptr<Analytics> PlatformServices::useAnalytics(std::shared_ptr<Analytics> analytics) {
     return std::exchange(*currentAnalytics, std::move(analytics));
 }
@@ -42,6 +58,14 @@ std::shared_ptr<Haptics> PlatformServices::useHaptics(std::shared_ptr<Haptics> h
 
 std::shared_ptr<GameServices> PlatformServices::useGameServices(std::shared_ptr<GameServices> services) {
     return std::exchange(*currentGameServices, std::move(services));
+}
+
+std::shared_ptr<PrimaryAds> PlatformServices::usePrimaryAds(std::shared_ptr<PrimaryAds> ads) {
+    return std::exchange(*currentPrimaryAds, std::move(ads));
+}
+
+std::shared_ptr<SecondaryAds> PlatformServices::useSecondaryAds(std::shared_ptr<SecondaryAds> ads) {
+    return std::exchange(*currentSecondaryAds, std::move(ads));
 }
 
 }  // namespace tunefall

@@ -8,6 +8,8 @@
 #include "platform/Analytics.h"
 #include "platform/GameServices.h"
 #include "platform/Haptics.h"
+#include "platform/PrimaryAds.h"
+#include "platform/SecondaryAds.h"
 
 namespace tunefall {
 
@@ -16,12 +18,18 @@ public:
     static Analytics& analytics();
     static Haptics& haptics();
     static GameServices& gameServices();
+    // The two advertisement SDKs (desktop: DesktopPrimaryAds and
+    // DesktopSecondaryAds with DesktopPrimaryAdsConfig::forCurrentEngine()).
+    static PrimaryAds& primaryAds();
+    static SecondaryAds& secondaryAds();
 
     // Replace the current implementation and return the one replaced (none
     // when it was never made). Null brings back a fresh desktop one on next use.
     static std::shared_ptr<Analytics> useAnalytics(std::shared_ptr<Analytics> analytics);
     static std::shared_ptr<Haptics> useHaptics(std::shared_ptr<Haptics> haptics);
     static std::shared_ptr<GameServices> useGameServices(std::shared_ptr<GameServices> services);
+    static std::shared_ptr<PrimaryAds> usePrimaryAds(std::shared_ptr<PrimaryAds> ads);
+    static std::shared_ptr<SecondaryAds> useSecondaryAds(std::shared_ptr<SecondaryAds> ads);
 };
 
 }  // namespace tunefall

@@ -1,0 +1,39 @@
+#include "platform/DesktopBannerStrip.h"
+
+#include "engine/object/RectTransform.h"
+#include "platform/DesktopAdWidgets.h"
+
+namespace tunefall {
+
+using namespace engine;
+using namespace adwidgets;
+
+namespace {
+const bool registered = ComponentType::registerType<DesktopBannerStrip>();
+}
+
+DesktopBannerStrip* DesktopBannerStrip::make(BannerPosition position, float heightPixels) {
+    SceneObject* root = makeOverlayCanvas("DesktopBanner", kSortingOrder, false);
+    root->dontDestroyOnLoad();
+    const bool top = position == BannerPosition::Top;
+    SceneObject* strip = makeRect("Strip", *root, {0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f}, {0, heightPixels});
+    strip->rectTransform()->setPivot({0.5f, top ? 1.f : 0.f});
+    addImage(*strip, Color{0.96f, 0.93f, 0.82f, 1}, true);
+    const int fontSize = static_cast<int>(heightPixels * 0.4f) > 10 ? static_cast<int>(heightPixels * 0.4f) : 10;
+    addLabel(*makeRect("Label", *strip, {0, 0}, {1, 1}), "Quảng cáo · Banner", fontSize, Color{0.2f, 0.2f, 0.25f, 1},
+             true);
+    return root->addComponent<DesktopBannerStrip>();
+}
+
+void DesktopBannerStrip::setVisible(bool visible) {
+    if (SceneObject* strip = sceneObject().findChild("Strip")) strip->setActive(visible);
+}
+
+bool DesktopBannerStrip::visible() const {
+    SceneObject* strip = sceneObject().findChild("Strip");
+    return strip && strip->activeSelf();
+}
+
+void DesktopBannerStrip::remove() { Object::destroy(&sceneObject()); }
+
+}  // namespace tunefall
