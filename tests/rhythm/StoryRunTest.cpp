@@ -31,6 +31,16 @@ protected:
         GameController* game = controller();
         return game && game->songID == id && game->isPlaying();
     }
+    // Steps, tapping through the stage's opening dialog, until the song plays.
+    static bool waitForSong(PlayFixture& play, const std::string& id) {
+        return play.test().stepUntil(
+            [&] {
+                if (playingSong(id)) return true;
+                play.tapOpenDialog();
+                return false;
+            },
+            60);
+    }
     // Plays the song on screen to its end with the automatic player.
     static bool playToTheEnd(PlayFixture& play) {
         AutoPlayer player(play);
@@ -51,7 +61,7 @@ TEST_F(StoryRun, WeekOnePlaysBothSongsInFreshScenesAndEndsInTheOverworld) {
         ASSERT_EQ(level.playlist, (std::vector<std::string>{kFirst, kSecond}));
         test->engine().scenes().loadScene("Game");
 
-        ASSERT_TRUE(test->stepUntil([] { return playingSong(kFirst); }, 60)) << "the first song never started";
+        ASSERT_TRUE(waitForSong(*play, kFirst)) << "the first song never started";
         GameController* first = controller();
         ASSERT_TRUE(playToTheEnd(*play)) << "the first song never ended";
         const int firstScore = first->score;
@@ -59,7 +69,7 @@ TEST_F(StoryRun, WeekOnePlaysBothSongsInFreshScenesAndEndsInTheOverworld) {
         EXPECT_EQ(level.currentScore, firstScore);
         EXPECT_EQ(engine::Prefs::getInt("flag_" + kFirst, 0), 1);
 
-        ASSERT_TRUE(test->stepUntil([] { return playingSong(kSecond); }, 60)) << "the second song never started";
+        ASSERT_TRUE(waitForSong(*play, kSecond)) << "the second song never started";
         EXPECT_NE(controller(), first) << "the second song plays in a fresh load of the scene";
         EXPECT_EQ(controller()->score, 0);
         ASSERT_TRUE(playToTheEnd(*play)) << "the second song never ended";
