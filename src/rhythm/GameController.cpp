@@ -22,6 +22,7 @@
 #include "rhythm/MapData.h"
 #include "rhythm/MusicController.h"
 #include "rhythm/TextScoreBonusEffect.h"
+#include "services/AdsManager.h"
 #include "services/GameStatic.h"
 #include "services/UserLocalData.h"
 
@@ -71,6 +72,9 @@ void GameController::onStart() {
     _Replay();
     if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
     if (gameUI) gameUI->UpdateScoreInfo();
+    if (GameConstants::IS_BANNER_IN_GAME == 0) {
+        if (AdsManager* ads = AdsManager::ins->get()) ads->hideBannerView();
+    }
     PlatformServices::analytics().progressionEvent(ProgressionStatus::Start, {progressionName(), "", ""});
 }
 
@@ -187,6 +191,7 @@ void GameController::_Replay() {
     passedBoxCount = 0;
     score = 0;
     if (UserLocalData* progress = UserLocalData::Instance()) progress->countNumberTimePlaySongs();
+    if (GameStatic* hub = GameStatic::ins->get()) hub->numberRevival = 0;
     isRevival = false;
     combo = 0;
     missCount = 0;

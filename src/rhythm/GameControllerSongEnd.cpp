@@ -6,6 +6,12 @@
 //
 // The song's score reaches the run exactly once: at the song's end
 // (NextLevel) or at the game over, never at a revival.
+//
+// A scene change behind an interstitial goes ahead exactly once: the
+// mediation answers every request with shown(false), or with shown(true) and
+// later closed, so either the shown-callback or the closed-callback lets it go.
+#include <functional>
+
 #include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "engine/core/Engine.h"
@@ -19,6 +25,8 @@
 #include "rhythm/LevelController.h"
 #include "rhythm/MapData.h"
 #include "rhythm/MusicController.h"
+#include "services/AdsManager.h"
+#include "services/GameStatic.h"
 #include "services/UserLocalData.h"
 
 namespace tunefall {
@@ -46,6 +54,27 @@ void stopBackgroundMusic() {
     if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
 }
 
+void showBanner() {
+    if (AdsManager* ads = AdsManager::ins->get()) ads->showBannerView();
+}
+
+// Offers an interstitial on the way out of the play scene, then runs `go`
+// once: at once when none is shown, after it closes when one is. Without an
+// advertisement service the way out is never blocked.
+void passInterstitial(std::function<void()> go) {
+    AdsManager* ads = AdsManager::ins->get();
+    if (!ads) {
+        go();
+        return;
+    }
+    ads->ShowAdsAndLoading(
+        true,
+        [go](bool shown) {
+            if (!shown) go();
+        },
+        go);
+}
+
 }  // namespace
 
 void GameController::OnSongEnd() {
@@ -71,6 +100,7 @@ void GameController::NextLevel() {
         GoToMap();
         return;
     }
+    if (level->CanUnlockSong()) GameStatic::setSongStatus(next->id, 1);
     startRoutine(NextLevelRoutine());
 }
 
@@ -83,11 +113,17 @@ Routine GameController::NextLevelRoutine() {
     startLoadingOverlay();
     co_await wait::seconds(kBeforeAdSeconds);
     stopBackgroundMusic();
-    load.setAllowSceneActivation(true);
+    passInterstitial([load]() mutable {
+        load.setAllowSceneActivation(true);
+        startLoadingOverlay();
+    });
     startLoadingOverlay();
 }
 
-void GameController::GoToMap() { leaveFor("HomePlayer"); }
+void GameController::GoToMap() {
+    const UserLocalData* progress = UserLocalData::Instance();
+    leaveFor(progress ? progress->CurrentPlayerScene() : UserLocalData::kDefaultPlayerScene);
+}
 
 void GameController::GoToHome() {
     LevelController* level = LevelController::Instance();
@@ -99,12 +135,13 @@ void GameController::leaveFor(std::string sceneName) {
     stopBackgroundMusic();
     if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX("gameOverEnd", "");
     startLoadingOverlay();
+    showBanner();
     startRoutine(LeaveRoutine(std::move(sceneName)));
 }
 
 Routine GameController::LeaveRoutine(std::string sceneName) {
     co_await wait::seconds(kBeforeLeavingSeconds);
-    loadScene(sceneName);
+    passInterstitial([sceneName] { loadScene(sceneName); });
 }
 
 void GameController::ReloadScene() {
@@ -127,6 +164,7 @@ void GameController::PreGameOver() {
 }
 
 void GameController::Revival() {
+    if (GameStatic* hub = GameStatic::ins->get()) hub->numberRevival += 1;
     if (healthBar) healthBar->RefillFull();
     startGame(0);
 }
@@ -136,6 +174,7 @@ void GameController::gameOver() {
     gameState = GameState::GAME_OVER;
     if (gGameOver) gGameOver->setActive(true);
     if (LevelController* level = LevelController::Instance()) level->AddScore(score);
+    showBanner();
 }
 
 }  // namespace tunefall

@@ -74,11 +74,3 @@ void GameUI::OnPauseScreenPlayButtonClick(SceneObject* panel) {
 }
 
 }  // namespace tunefall
-
-namespace tunefall {
-
-void GameUI::OnPauseScreenExitButtonClick() {
-    if (GameController* controller = GameController::THIS->get()) controller->GoToHome();
-}
-
-}  // namespace tunefall

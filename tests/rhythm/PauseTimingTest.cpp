@@ -1,50 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "core/GameConstants.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "rhythm/BoxBase.h"
+#include "support/LineArrivals.h"
 #include "support/PlayFixture.h"
 
 using namespace tunefall;
 using namespace tunefall::test;
 
 namespace {
-
-// The music time at which each tile is first seen at or below the tap line,
-// less the time it is due there.
-class LineArrivals {
-public:
-    explicit LineArrivals(GameController& game) : game_(game) {}
-
-    void look() {
-        const float delays = GameConstants::DELAY_TIME_PLAY_MUSIC + GameConstants::DELAY_TIME_DEFAULT;
-        const float musicTime = game_.musicController->GetCurrentTimePlay();
-        for (SceneObjectPool* pool : {&game_.boxSquarePool, &game_.boxSquareLongPool}) {
-            for (const Ref<SceneObject>& object : pool->usedObjects) {
-                if (!object || !object->activeInHierarchy()) continue;
-                const BoxBase& tile = *object->getComponent<BoxBase>();
-                if (lateBy_.contains(tile.boxID) || tile.transform().position().y > game_.tapLineWorldY()) continue;
-                lateBy_[tile.boxID] = musicTime - (tile.listNotes.front()->startTime + delays);
-            }
-        }
-    }
-
-    // Every tile seen is within the frame in which it crossed.
-    void expectOnTime(std::size_t atLeast) const {
-        EXPECT_GE(lateBy_.size(), atLeast);
-        for (const auto& [tile, late] : lateBy_) {
-            EXPECT_GE(late, -0.002f) << "tile " << tile;
-            EXPECT_LE(late, TestEngine::kFrame + 0.002f) << "tile " << tile;
-        }
-    }
-
-private:
-    GameController& game_;
-    std::map<int, float> lateBy_;
-};
 
 class PauseTiming : public ::testing::Test {
 protected:
