@@ -166,4 +166,37 @@ TEST_F(Revival, TheOffersSkipButtonEndsTheGameAndNoAdvertisementFollows) {
     EXPECT_EQ(play.test().countLogged("GameOver"), 1u);
 }
 
+// The display's rewarded retry, used in place of the offer: it starts the
+// song again in a fresh play scene with the lost try's score in the run.
+TEST_F(Revival, TheRewardedRetryBanksTheTryAndStartsTheSongAgain) {
+    ads->loadAll();
+    ASSERT_NO_FATAL_FAILURE(loseAfterAGoodStart());
+    offer().setActive(false);
+    GameController* lost = &game();
+    game().gameUI->ShowAdsRewardToRevival();
+    const int shown = ads->primary->shownSerials().back();
+    ads->raise(shown, Event::Opened);
+    ads->raise(shown, Event::EarnedReward);
+    ads->raise(shown, Event::Closed);
+    EXPECT_EQ(level().currentScore, scoreAtDefeat);
+    ASSERT_TRUE(play.test().stepUntil(
+        [&] {
+            GameController* now = GameController::THIS->get();
+            return now && now != lost && now->songID == "linh-lan_mua-thu-ha-noi";
+        },
+        10));
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(GameStatic::ins->get()->numberRevival, 0);
+    EXPECT_FALSE(play.test().logged("GameOver"));
+}
+
+TEST_F(Revival, TheRewardedRetryEndsTheGameWhenItsAdvertisementFails) {
+    ads->loadAll();
+    ASSERT_NO_FATAL_FAILURE(loseAfterAGoodStart());
+    offer().setActive(false);
+    game().gameUI->ShowAdsRewardToRevival();
+    ads->raise(ads->primary->shownSerials().back(), Event::FailedToPresent);
+    expectGameOver();
+}
+
 }  // namespace

@@ -31,12 +31,13 @@ protected:
         GameController* game = controller();
         return game && game->songID == id && game->isPlaying();
     }
-    // Steps, tapping through the stage's opening dialog, until the song plays.
-    static bool waitForSong(PlayFixture& play, const std::string& id) {
+    // Steps, tapping through the stage's opening dialog, until the song
+    // plays; counts the taps.
+    bool waitForSong(PlayFixture& play, const std::string& id) {
         return play.test().stepUntil(
             [&] {
                 if (playingSong(id)) return true;
-                play.tapOpenDialog();
+                if (play.tapOpenDialog()) ++dialogTaps;
                 return false;
             },
             60);
@@ -48,6 +49,7 @@ protected:
     }
 
     ScratchFolder data{"story-run"};
+    int dialogTaps = 0;
 };
 
 TEST_F(StoryRun, WeekOnePlaysBothSongsInFreshScenesAndEndsInTheOverworld) {
@@ -62,14 +64,19 @@ TEST_F(StoryRun, WeekOnePlaysBothSongsInFreshScenesAndEndsInTheOverworld) {
         test->engine().scenes().loadScene("Game");
 
         ASSERT_TRUE(waitForSong(*play, kFirst)) << "the first song never started";
+        EXPECT_GT(dialogTaps, 0) << "the stage opens with its speaker dialog";
+        GameStatic::setSongStatus(kSecond, 0);
         GameController* first = controller();
         ASSERT_TRUE(playToTheEnd(*play)) << "the first song never ended";
         const int firstScore = first->score;
         EXPECT_GT(firstScore, 0);
         EXPECT_EQ(level.currentScore, firstScore);
         EXPECT_EQ(engine::Prefs::getInt("flag_" + kFirst, 0), 1);
+        EXPECT_EQ(engine::Prefs::getInt("unlock_song_" + kSecond, 0), 1) << "a cleared story song unlocks the next";
 
+        dialogTaps = 0;
         ASSERT_TRUE(waitForSong(*play, kSecond)) << "the second song never started";
+        EXPECT_GT(dialogTaps, 0);
         EXPECT_NE(controller(), first) << "the second song plays in a fresh load of the scene";
         EXPECT_EQ(controller()->score, 0);
         ASSERT_TRUE(playToTheEnd(*play)) << "the second song never ended";
