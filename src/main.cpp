@@ -61,12 +61,18 @@ tunefall::DifficultMode difficultyNamed(const std::string& name) {
     return tunefall::DifficultMode::normal;
 }
 
-// The free-play run that --song asks for; the scene "Game" then plays it.
-void startLaunchSong(const tunefall::LaunchOptions& options) {
+// The free-play run of --song or the story run of --week; the scene "Game"
+// then plays it.
+void startLaunchRun(const tunefall::LaunchOptions& options) {
     tunefall::LevelController* level = tunefall::LevelController::Instance();
     if (!level) return;
     level->gameDifficultMode = difficultyNamed(options.difficulty);
-    level->StartGame(tunefall::GameMode::FreePlay, options.song, false);
+    if (options.week) {
+        level->currentWeek = *options.week;
+        level->StartGame(tunefall::GameMode::StoryMode, "", false);
+    } else {
+        level->StartGame(tunefall::GameMode::FreePlay, options.song, false);
+    }
 }
 
 }  // namespace
@@ -86,7 +92,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
-    if (!options.song.empty()) startLaunchSong(options);
+    if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);
     const bool shotWritten = options.screenshot.empty() || writeScreenshot(engine, options.screenshot);

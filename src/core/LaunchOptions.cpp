@@ -73,7 +73,9 @@ std::string launchHelpText() {
            "                      --headless the frames are drawn offscreen)\n"
            "  --seed N            seed of the random numbers (default: from the clock)\n"
            "  --song ID           play this song in free play, in the scene Game\n"
-           "  --difficulty D      easy, normal or hard (default normal; needs --song)\n"
+           "  --week N            play the story week N (its songs one after another), in\n"
+           "                      the scene Game\n"
+           "  --difficulty D      easy, normal or hard (default normal; needs --song or --week)\n"
            "  --help              show this text\n";
 }
 
@@ -129,6 +131,10 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
             if (!value(text) || !parseNumber(text, options.seed)) return {std::nullopt, "--seed needs a number"};
         } else if (argument == "--song") {
             if (!value(options.song) || options.song.empty()) return {std::nullopt, "--song needs a song id"};
+        } else if (argument == "--week") {
+            std::uint64_t week = 0;
+            if (!value(text) || !parseNumber(text, week) || week > 1000) return {std::nullopt, "--week needs a week number"};
+            options.week = static_cast<int>(week);
         } else if (argument == "--difficulty") {
             if (!value(text) || (text != "easy" && text != "normal" && text != "hard")) {
                 return {std::nullopt, "--difficulty needs easy, normal or hard"};
@@ -139,10 +145,13 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
             return {std::nullopt, "unknown option '" + argument + "' (see --help)"};
         }
     }
-    if (difficultyGiven && options.song.empty()) return {std::nullopt, "--difficulty needs --song"};
-    if (!options.song.empty()) {
+    const bool playsSong = !options.song.empty() || options.week;
+    if (!options.song.empty() && options.week) return {std::nullopt, "--song and --week cannot be combined"};
+    if (difficultyGiven && !playsSong) return {std::nullopt, "--difficulty needs --song or --week"};
+    if (playsSong) {
         if (!options.scene.empty() && options.scene != "Game") {
-            return {std::nullopt, "--song plays in the scene Game; leave out --scene"};
+            const std::string option = options.week ? "--week" : "--song";
+            return {std::nullopt, option + " plays in the scene Game; leave out --scene"};
         }
         options.scene = "Game";
     }

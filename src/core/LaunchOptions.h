@@ -36,7 +36,9 @@ struct LaunchOptions {
     std::filesystem::path screenshot;
     // A free-play run of this song id, started in the play scene "Game".
     std::string song;
-    // "easy", "normal" or "hard"; only with a song.
+    // A story run of this week's songs, started in the play scene "Game".
+    std::optional<int> week;
+    // "easy", "normal" or "hard"; only with a song or a week.
     std::string difficulty = "normal";
 
     // The screen size, turned to the orientation when no size was given.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "core/GameConstants.h"
 #include "engine/input/Input.h"
@@ -15,13 +16,13 @@
 #include "platform/PlatformServices.h"
 #include "rhythm/BoxBase.h"
 #include "rhythm/Character.h"
-#include "rhythm/GameControllerHooks.h"
 #include "rhythm/GameUI.h"
 #include "rhythm/HealthBar.h"
 #include "rhythm/LevelController.h"
 #include "rhythm/MapData.h"
 #include "rhythm/MusicController.h"
 #include "rhythm/TextScoreBonusEffect.h"
+#include "services/AdsManager.h"
 #include "services/GameStatic.h"
 #include "services/UserLocalData.h"
 
@@ -34,20 +35,12 @@ constexpr float kTestModeBottomLineY = -2.85f;
 constexpr float kCountdownSeconds = 3;
 constexpr float kFocusMoveSeconds = 0.5f;
 
-const bool hooksSet = [] {
-    GameControllerHooks::startGame = [](GameController& controller, int mode) { controller.startGame(mode); };
-    GameControllerHooks::currentMusicController = []() -> MusicController* {
-        GameController* controller = GameController::THIS->get();
-        return controller ? controller->musicController.get() : nullptr;
-    };
-    return true;
-}();
-
-std::string progressionName(const std::string& songId) {
-    LevelController* level = LevelController::Instance();
-    return songId + std::to_string(level ? level->currentSongId : 0);
-}
 }  // namespace
+
+std::string GameController::progressionName() const {
+    LevelController* level = LevelController::Instance();
+    return songID + std::to_string(level ? level->currentSongId : 0);
+}
 
 void GameController::onCreate() {
     THIS = this;
@@ -62,6 +55,9 @@ void GameController::onStart() {
         Vec3 at = bottom1Transform->localPosition();
         bottom1Transform->setLocalPosition({at.x, kTestModeBottomLineY, at.z});
     }
+    // Music left over from the scene before stops here, ahead of the stage's
+    // intro, which may start its own.
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
     LevelController* level = LevelController::Instance();
     const Song* song = level ? level->GetCurrentSong() : nullptr;
     if (!song) {
@@ -74,9 +70,12 @@ void GameController::onStart() {
     distanceMoving = anchorY - tapLineWorldY();
     Log::info("distanceMoving :: " + std::to_string(distanceMoving));
     _Replay();
+    if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
     if (gameUI) gameUI->UpdateScoreInfo();
-    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
-    PlatformServices::analytics().progressionEvent(ProgressionStatus::Start, {progressionName(songID), "", ""});
+    if (GameConstants::IS_BANNER_IN_GAME == 0) {
+        if (AdsManager* ads = AdsManager::ins->get()) ads->hideBannerView();
+    }
+    PlatformServices::analytics().progressionEvent(ProgressionStatus::Start, {progressionName(), "", ""});
 }
 
 void GameController::fitCamera(float& oldSize, float& newSize) {
@@ -124,8 +123,12 @@ void GameController::initGame(const Song& song, const std::string& /*unused*/, i
         bar->onDie.add([this] { PreGameOver(); });
         bar->Reset(mapData.get());
     }
-    // The stage's intro sequence will run here; a stage without one is ready at once.
-    isReadyToStart = true;
+    if (!mapData || mapData->listStartAnimation.empty()) {
+        isReadyToStart = true;
+    } else {
+        isReadyToStart = false;
+        animationCoroutine = startRoutine(PlayStartAnimations());
+    }
 }
 
 void GameController::buildStage(const Song& song) {
@@ -188,6 +191,7 @@ void GameController::_Replay() {
     passedBoxCount = 0;
     score = 0;
     if (UserLocalData* progress = UserLocalData::Instance()) progress->countNumberTimePlaySongs();
+    if (GameStatic* hub = GameStatic::ins->get()) hub->numberRevival = 0;
     isRevival = false;
     combo = 0;
     missCount = 0;
@@ -253,13 +257,14 @@ bool GameController::changeGameSpeed(float speed) {
 }
 
 void GameController::onUpdate() {
-    if (Input::getKeyDown(KeyCode::P)) gameState = isPlaying() ? GameState::PAUSE : GameState::PLAYING;
+    if (Input::getKeyDown(KeyCode::P)) togglePauseByKey();
     if (!isPlaying()) return;
     const float delta = Time::deltaTime();
     currentTimeMusic += delta;
     focusTimer += delta;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
         movingElapsed += delta;
+        keepMusicWithTiles();
         generateUntilTime = movingElapsed < timeMoving || !musicController
                                 ? movingElapsed
                                 : musicController->GetCurrentTimePlay() + timeMoving;
@@ -268,7 +273,26 @@ void GameController::onUpdate() {
         touchPass();
         if (musicController && musicController->CheckEndSong()) OnSongEnd();
     }
-    alternateFocus();
+    if (isPlaying()) alternateFocus();
+}
+
+// Music time 0 is the moment the tiles have moved timeMoving: started at the
+// exact offset, a tile due at music time t meets the line at t, whatever the
+// frame boundaries, and a paused or revived song picks up where the tiles are.
+void GameController::keepMusicWithTiles() {
+    MusicController* music = musicController.get();
+    if (!music || movingElapsed < timeMoving || music->IsMusicPlaying()) return;
+    music->PlayMusicAt(movingElapsed - timeMoving);
+}
+
+// The keyboard's P is the pause button: it pauses play and resumes a pause,
+// and does nothing in any other state.
+void GameController::togglePauseByKey() {
+    if (isPlaying()) {
+        PauseGame();
+    } else if (gameState == GameState::PAUSE) {
+        ResumeGame();
+    }
 }
 
 void GameController::startGame(int mode) {
@@ -285,29 +309,32 @@ void GameController::startGame(int mode) {
     beginCountdown(resume);
 }
 
-void GameController::beginCountdown(bool resume) { startRoutine(Countdown(resume)); }
+// A new countdown replaces one still running, so two can never both set PLAYING.
+void GameController::beginCountdown(bool resume) {
+    stopRoutine(countdownRoutine_);
+    stopRoutine(beginPlayRoutine_);
+    countdownRoutine_ = startRoutine(Countdown(resume));
+}
 
 Routine GameController::Countdown(bool resume) {
     co_await wait::endOfFrame();
     const float delay = resume ? kCountdownSeconds : std::fabs(kCountdownSeconds - timeMoving);
-    startRoutine(BeginPlay(delay, resume));
+    beginPlayRoutine_ = startRoutine(BeginPlay(delay, resume));
     if (gameUI) gameUI->StartGameCount();
 }
 
+// The music is not started here: the frame loop starts or resumes it on the
+// tiles' clock (keepMusicWithTiles).
 Routine GameController::BeginPlay(float delay, bool resume) {
     co_await wait::seconds(delay);
     if (gameState == GameState::PAUSE) co_return;
     gameState = GameState::PLAYING;
-    if (resume) {
-        if (musicController) musicController->PlayMusic();
-        co_return;
-    }
-    currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-    co_await wait::seconds(timeMoving);
-    if (gameState != GameState::PAUSE && musicController) musicController->PlayMusic();
+    if (!resume) currentTimeMusic = static_cast<float>(timeWaitBeforStart);
 }
 
+// A song that has ended or been lost is no longer paused: its flow goes on.
 void GameController::PauseGame() {
+    if (gameState == GameState::GAME_OVER || gameState == GameState::PRE_GAME_OVER) return;
     gameState = GameState::PAUSE;
     if (musicController) musicController->PauseMusic();
 }
@@ -398,37 +425,6 @@ void GameController::alternateFocus() {
         return;
     }
     FocusCharacter(focusedCharacter == stage->myPlayer ? stage->opPlayer.get() : stage->myPlayer.get());
-}
-
-void GameController::OnSongEnd() {
-    Log::info("Song end. Start bonus time");
-    gameState = GameState::PRE_GAME_OVER;
-    // The stage's end sequence will run here before the song is cleared.
-    isReadyToStart = true;
-    NextLevel();
-}
-
-void GameController::NextLevel() {
-    gameState = GameState::PRE_GAME_OVER;
-    PlatformServices::analytics().progressionEvent(ProgressionStatus::Complete, {progressionName(songID), "", ""},
-                                                   score);
-    LevelController* level = LevelController::Instance();
-    if (level) level->AddScore(score);
-    if (UserLocalData* progress = UserLocalData::Instance()) progress->SetFlagCleared(songID, 1);
-    // The next song or the way back to the overworld follows from here.
-}
-
-void GameController::PreGameOver() {
-    if (songID == "tutorial") return;
-    Log::info("PreGameOver");
-    gameState = GameState::GAME_OVER;
-    boxNumPool.ReleaseAll();
-    isReadyToStart = false;
-    if (musicController) musicController->PauseMusic();
-    PlatformServices::analytics().progressionEvent(ProgressionStatus::Fail, {progressionName(songID), "", ""}, score);
-    PlatformServices::haptics().playImpact(HapticImpact::Heavy);
-    // The lose sequence and the revival offer follow from here.
-    if (gameUI) gameUI->ShowReplayScreen();
 }
 
 void GameController::setVocalVolume(float volume) {

@@ -13,6 +13,15 @@
 // Order invariant: the tile container is a child of the controller's object,
 // so in every frame the controller scrolls and judges before any tile takes
 // its own step.
+//
+// Clock invariant: the music follows the tiles' own clock. Whenever the
+// tiles move and the music is not playing, the frame loop starts it at
+// movingElapsed - timeMoving (once that is not negative), so a pause, a
+// resume or a revival at any moment leaves tiles and music in step.
+//
+// Sequence invariant: a stage sequence's done-step runs exactly once, either
+// at the sequence's end or through skipAction, which is cleared when taken.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +106,7 @@ public:
     bool isStarted = false;
     bool isReadyToStart = false;
     RoutineHandle animationCoroutine;
+    std::function<void()> skipAction;
     bool isDataSwap = false;
     std::string songID = "tutorial";
     Ref<SceneObject> tTapArea;
@@ -171,10 +181,22 @@ public:
     void FocusCharacter(Character* singer);
     bool isTriggerPerfect(BoxBase& tile);
 
-    // Song end and defeat; the sequences that follow them hang off these.
+    // Song end, defeat, revival and the scene changes that follow them.
     void OnSongEnd();
     void NextLevel();
+    void GoToMap();
+    void GoToHome();
+    void ReloadScene();
     void PreGameOver();
+    void Revival();
+    void gameOver();
+
+    // Stage sequences around a song.
+    Routine PlayStartAnimations();
+    Routine PlayEndAnimations();
+    Routine PlayLoseAnimations();
+    Routine RunAnimation(Ref<SceneObject> animation);
+    void SkipAnimation();
 
     float tapLineWorldY() const;
     float containerWorldY() const;
@@ -199,7 +221,10 @@ public:
             .field("isRevival", &GameController::isRevival)
             .method("PauseGame", &GameController::PauseGame)
             .method("ResumeGame", &GameController::ResumeGame)
-            .method("replay", &GameController::replay);
+            .method("replay", &GameController::replay)
+            .method("SkipAnimation", &GameController::SkipAnimation)
+            .method("GoToHome", &GameController::GoToHome)
+            .method("ReloadScene", &GameController::ReloadScene);
     }
 
 protected:
@@ -219,12 +244,29 @@ private:
     void beginCountdown(bool resume);
     Routine Countdown(bool resume);
     Routine BeginPlay(float delay, bool resume);
+    void keepMusicWithTiles();
+    void togglePauseByKey();
+    // Sequences.
+    void beginSequence(std::function<void()> doneStep);
+    Routine PrepareEndOrLoseSequence();
+    void runDoneStep();
+    void finishSequence();
+    void playStageMusic(const std::string& clipName);
+    // Scene changes.
+    Routine NextLevelRoutine();
+    void leaveFor(std::string sceneName);
+    Routine LeaveRoutine(std::string sceneName);
     void moveLaneKey(int lane, float y, std::function<void()> done);
     std::vector<BoxBase*> collectTouched(Vec3 probe, bool onlyLong, bool held, bool wide);
     bool passesHitTest(Vec3 probe, const BoxBase& tile, bool isLongPool, bool held, float halfWidth,
                        float band) const;
     Character* singerOf(bool opponent) const;
     void setVocalVolume(float volume);
+    // Analytics progression: the song id followed by its playlist position.
+    std::string progressionName() const;
+
+    RoutineHandle countdownRoutine_;
+    RoutineHandle beginPlayRoutine_;
 };
 
 }  // namespace tunefall

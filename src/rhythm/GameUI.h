@@ -32,6 +32,12 @@ public:
     void ShowReplayScreen();
     void OnPauseButtonClick(SceneObject* panel);
     void OnPauseScreenPlayButtonClick(SceneObject* panel);
+    // Leaves the song for the home screen (story) or the song list.
+    void OnPauseScreenExitButtonClick();
+    // A rewarded advertisement for another try: rewarded, the song's score
+    // goes to the run and the song starts again in a fresh play scene;
+    // failed or skipped, the game is over.
+    void ShowAdsRewardToRevival();
 
     static void describe(Schema<GameUI>& s) {
         s.field("gStartGameCountDown", &GameUI::gStartGameCountDown)
@@ -46,7 +52,9 @@ public:
             .method("EndAnimation", &GameUI::EndAnimation)
             .method("ShowReplayScreen", &GameUI::ShowReplayScreen)
             .method("OnPauseButtonClick", &GameUI::OnPauseButtonClick)
-            .method("OnPauseScreenPlayButtonClick", &GameUI::OnPauseScreenPlayButtonClick);
+            .method("OnPauseScreenPlayButtonClick", &GameUI::OnPauseScreenPlayButtonClick)
+            .method("OnPauseScreenExitButtonClick", &GameUI::OnPauseScreenExitButtonClick)
+            .method("ShowAdsRewardToRevival", &GameUI::ShowAdsRewardToRevival);
     }
 
 private:

@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "platform/PlatformServices.h"
-#include "rhythm/GameControllerHooks.h"
+#include "rhythm/GameController.h"
 #include "services/GameStatic.h"
 
 namespace tunefall {
@@ -141,11 +141,7 @@ int LevelController::GetMaxWeek() const {
 void LevelController::reloadPlayScene() {
     GameStatic* hub = GameStatic::ins->get();
     if (!hub || !hub->gameController) return;
-    if (!GameControllerHooks::ReloadScene) {
-        Log::warning("The play controller cannot reload its scene yet");
-        return;
-    }
-    GameControllerHooks::ReloadScene(*hub->gameController);
+    hub->gameController->ReloadScene();
 }
 
 void LevelController::ChangeLevel(int index) {

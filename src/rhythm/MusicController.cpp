@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/time/Time.h"
-#include "rhythm/GameControllerHooks.h"
+#include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
 
 namespace tunefall {
@@ -116,13 +116,7 @@ void MusicController::OnMusicLoaded() {
     canGenerateNextNote = true;
     Log::info("SongAudioLoadFinished");
     Log::info("totalTime :: " + shortFloat(musicPlayer ? musicPlayer->GetLength() : 0.0f));
-    if (gameController) {
-        if (GameControllerHooks::startGame) {
-            GameControllerHooks::startGame(*gameController, 1);
-        } else {
-            Log::warning("The play controller cannot be asked to start yet");
-        }
-    }
+    if (gameController) gameController->startGame(1);
     beatIndex = 0;
     preStartBeatIndex = 0;
 }
@@ -132,6 +126,12 @@ void MusicController::OnMusicLoadError() { Log::error("SongAudioLoadError"); }
 void MusicController::PlayMusic() {
     if (musicPlayer) musicPlayer->Play();
 }
+
+void MusicController::PlayMusicAt(float seconds) {
+    if (musicPlayer) musicPlayer->PlayFrom(seconds);
+}
+
+bool MusicController::IsMusicPlaying() const { return musicPlayer && musicPlayer->IsPlaying(); }
 
 void MusicController::PauseMusic() {
     if (musicPlayer) musicPlayer->Pause();

@@ -50,6 +50,9 @@ public:
     virtual void resetData();
     virtual void LoadMusic(const Song& song);
     virtual void PlayMusic();
+    // Plays (or resumes) the song from this music time.
+    virtual void PlayMusicAt(float seconds);
+    virtual bool IsMusicPlaying() const;
     virtual bool CanStartGame() const { return canStartGame; }
     virtual void SetCanStartGame(bool value) { canStartGame = value; }
     virtual float GetCurrentTimePlay() const;

@@ -98,6 +98,13 @@ void MusicPlayer::Play() {
     }
 }
 
+void MusicPlayer::PlayFrom(double seconds) {
+    if (!instSource) return;
+    instSource->setTime(seconds);
+    if (usesVocalTrack() && voiceSource) voiceSource->setTime(seconds);
+    Play();
+}
+
 void MusicPlayer::Pause() {
     if (instSource) instSource->pause();
     if (usesVocalTrack() && voiceSource) voiceSource->pause();

@@ -33,7 +33,10 @@ public:
 
     void LoadSongAudio(const Song& song);
     void Play();
+    // Both tracks (paused or stopped) start `seconds` into the song, on one sample.
+    void PlayFrom(double seconds);
     void Pause();
+    bool IsPlaying() const { return instSource && instSource->isPlaying(); }
     // Seconds of the instrumental clip; 0 before it has loaded.
     float GetLength() const;
     void SetVolume(bool vocal, float volume);

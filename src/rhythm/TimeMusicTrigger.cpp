@@ -1,7 +1,7 @@
 #include "rhythm/TimeMusicTrigger.h"
 
 #include "engine/object/ComponentType.h"
-#include "rhythm/GameControllerHooks.h"
+#include "rhythm/GameController.h"
 #include "rhythm/MusicController.h"
 
 namespace tunefall {
@@ -10,8 +10,9 @@ const bool registered = engine::ComponentType::registerType<TimeMusicTrigger>();
 }
 
 void TimeMusicTrigger::onUpdate() {
-    if (fired || !GameControllerHooks::currentMusicController) return;
-    const MusicController* sequencer = GameControllerHooks::currentMusicController();
+    if (fired) return;
+    const GameController* controller = GameController::THIS->get();
+    const MusicController* sequencer = controller ? controller->musicController.get() : nullptr;
     if (!sequencer || sequencer->GetCurrentTimePlay() <= timeTrigger) return;
     fired = true;
     for (const auto& trigger : listTrigger) {

@@ -155,7 +155,11 @@ TEST(LaunchOptions, SongStartsInThePlaySceneAtTheChosenDifficulty) {
     for (const Case& c : std::vector<Case>{
              {{"--song"}, "--song needs a song id"},
              {{"--song", "tutorial", "--difficulty", "insane"}, "--difficulty needs easy, normal or hard"},
-             {{"--difficulty", "easy"}, "--difficulty needs --song"},
+             {{"--difficulty", "easy"}, "--difficulty needs --song or --week"},
+             {{"--week"}, "--week needs a week number"},
+             {{"--week", "one"}, "--week needs a week number"},
+             {{"--week", "1", "--song", "tutorial"}, "--song and --week cannot be combined"},
+             {{"--week", "1", "--scene", "Demo"}, "--week plays in the scene Game; leave out --scene"},
              {{"--song", "tutorial", "--scene", "Demo"}, "--song plays in the scene Game; leave out --scene"}}) {
         ParsedLaunch bad = parseLaunchOptions(c.arguments);
         EXPECT_FALSE(bad.options);

@@ -2,7 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
-#include "rhythm/GameControllerHooks.h"
+#include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
 #include "rhythm/MusicController.h"
 #include "rhythm/TimeMusicTrigger.h"
@@ -130,6 +130,14 @@ protected:
         song = *LevelController::Instance()->GetCurrentSong();
         sequencer->Init(song, nullptr);
     }
+    // A play controller of its own scene object, set up without a sequencer
+    // (so it loads nothing) and then handed this one.
+    GameController& playControllerOverSequencer() {
+        GameController* controller = SceneObject::create("GameController")->addComponent<GameController>();
+        test.step();
+        controller->musicController = sequencer;
+        return *controller;
+    }
     bool loadAudio() {
         sequencer->LoadMusic(song);
         return test.stepUntil([this] { return sequencer->CanStartGame(); });
@@ -180,17 +188,13 @@ TEST_F(SequencerWithAudio, LoadedAudioAllowsStartAndRestartsBothBeatCounts) {
     EXPECT_LE(beatTrackTimes[1], 0.825f + 0.02f);
 }
 
-TEST_F(SequencerWithAudio, AskTheControllerToStartThroughItsHook) {
-    int mode = -1;
-    // The hooks are process-wide and the real controller set them: put them back afterwards.
-    const auto realStart = GameControllerHooks::startGame;
-    GameControllerHooks::startGame = [&mode](GameController&, int requested) { mode = requested; };
-    // The controller is only handed to the hook; any address stands for it here.
-    sequencer->gameController = reinterpret_cast<GameController*>(sequencer);
-    const bool loaded = loadAudio();
-    GameControllerHooks::startGame = realStart;
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(mode, 1);
+TEST_F(SequencerWithAudio, LoadedAudioAsksThePlayControllerToStart) {
+    GameController& controller = playControllerOverSequencer();
+    controller.isReadyToStart = true;
+    sequencer->gameController = &controller;
+    ASSERT_FALSE(controller.isStarted);
+    ASSERT_TRUE(loadAudio());
+    EXPECT_TRUE(controller.isStarted) << "the sequencer's load ends in startGame(1)";
 }
 
 TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
@@ -202,8 +206,7 @@ TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
     Counter* counter = object->addComponent<Counter>();
     auto* trigger = object->addComponent<TimeMusicTrigger>();
     trigger->listTrigger = {counter, counter};
-    const auto realCurrent = GameControllerHooks::currentMusicController;
-    GameControllerHooks::currentMusicController = [this] { return sequencer; };
+    playControllerOverSequencer();
     ASSERT_TRUE(loadAudio());
     test.step(3);
     EXPECT_EQ(counter->fired, 0);
@@ -211,7 +214,6 @@ TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
     test.step();
     EXPECT_EQ(counter->fired, 2);
     test.step(10);
-    GameControllerHooks::currentMusicController = realCurrent;
     EXPECT_EQ(counter->fired, 2);
     EXPECT_TRUE(trigger->fired);
 }

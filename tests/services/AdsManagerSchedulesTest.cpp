@@ -31,7 +31,13 @@ struct Request {
 
 class Schedules {
 public:
-    Schedules() : ads_(scripted_.start()) {}
+    // Short intervals, so the schedules pass the pacing gate without long
+    // frames (a headless frame mixes as much audio as it lasts). The next
+    // engine's boot restores the defaults.
+    Schedules() : ads_(scripted_.start()) {
+        GameConstants::TIME_BETWEEN_ADS = 0;
+        GameConstants::TIME_BETWEEN_ADS_2 = 1;
+    }
 
     void run(std::mt19937_64& random) {
         random_ = &random;
@@ -92,9 +98,9 @@ private:
             case 0:
             case 1:
             case 2: ask(static_cast<int>(random() % 3)); break;
-            case 3: loadNewest(random); break;
-            case 4: finishLatestShow(random); break;
-            case 5:
+            case 3:
+            case 4: loadNewest(random); break;
+            case 5: finishLatestShow(random); break;
             case 6: raiseOnRecentAd(random); break;
             case 7: {
                 const char* placement = random() % 2 == 0 ? "video" : "rewardedVideo";
@@ -107,7 +113,7 @@ private:
                 break;
             }
             default: {
-                static constexpr double kDeltas[] = {1.0 / 60, 0.25, 1, 2.5};
+                static constexpr double kDeltas[] = {1.0 / 60, 0.05, 0.1, 0.5};
                 const int frames = static_cast<int>(random() % 3);
                 for (int frame = 0; frame < frames; ++frame) test_.step(1, kDeltas[random() % 4]);
                 break;
@@ -116,7 +122,10 @@ private:
     }
 
     void loadNewest(std::mt19937_64& random) {
-        const auto format = static_cast<FullScreenFormat>(random() % 3);
+        static constexpr FullScreenFormat kFormats[] = {FullScreenFormat::Interstitial, FullScreenFormat::Interstitial,
+                                                        FullScreenFormat::Rewarded,
+                                                        FullScreenFormat::RewardedInterstitial};
+        const FullScreenFormat format = kFormats[random() % 4];
         if (auto newest = scripted_.primary->latestAd(format)) scripted_.primary->raise(newest->serial, AdEvent::Loaded);
     }
 
@@ -169,8 +178,13 @@ private:
             ASSERT_FALSE(request->offMainThread);
         }
         ASSERT_FALSE(ads_.hasPendingRequest());
-        test_.step(2, 0.3);
-        ASSERT_EQ(AlphaLoading::instance->get(), nullptr);
+        // The overlay is on its way out; now and then wait for it to be gone.
+        AlphaLoading* overlay = AlphaLoading::instance->get();
+        ASSERT_TRUE(!overlay || overlay->isEnding());
+        if (++checks_ % 50 == 0) {
+            test_.step(1, AlphaLoading::kDestroyDelaySeconds + 0.01);
+            ASSERT_EQ(AlphaLoading::instance->get(), nullptr);
+        }
     }
 
     static std::string describe(const std::vector<std::string>& heard) {
@@ -187,27 +201,12 @@ private:
     std::mt19937_64* random_ = nullptr;
     std::set<int> overlaysUp_;  // ads opened by hand, which may still show
     std::map<std::string, int> tally_;
+    int checks_ = 0;
 };
 
 }  // namespace
 
-// Short intervals, so the schedules pass the pacing gate without long frames
-// (a headless frame mixes as much audio as it lasts).
-struct ShortPacing {
-    ShortPacing() {
-        GameConstants::TIME_BETWEEN_ADS = 1;
-        GameConstants::TIME_BETWEEN_ADS_2 = 2;
-    }
-    ~ShortPacing() {
-        GameConstants::TIME_BETWEEN_ADS = inGame;
-        GameConstants::TIME_BETWEEN_ADS_2 = menus;
-    }
-    const int inGame = GameConstants::TIME_BETWEEN_ADS;
-    const int menus = GameConstants::TIME_BETWEEN_ADS_2;
-};
-
 TEST(AdsManagerSchedules, EveryRequestEndsInExactlyOneOutcome) {
-    const ShortPacing pacing;
     Schedules schedules;
     std::mt19937_64 random(kSeed);
     for (int schedule = 0; schedule < kSchedules; ++schedule) {
@@ -217,6 +216,6 @@ TEST(AdsManagerSchedules, EveryRequestEndsInExactlyOneOutcome) {
     }
     // The schedules reach every outcome, not only the easy ones.
     for (const char* outcome : {"shown", "not shown", "closed", "success", "fail", "skip"}) {
-        EXPECT_GT(schedules.tally().count(outcome) ? schedules.tally().at(outcome) : 0, 100) << outcome;
+        EXPECT_GT(schedules.tally().count(outcome) ? schedules.tally().at(outcome) : 0, 300) << outcome;
     }
 }

@@ -1,11 +1,24 @@
 #include "support/PlayFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneQueries.h"
+#include "rhythm/Dialog.h"
 #include "rhythm/LevelController.h"
 
 namespace tunefall::test {
+namespace {
+
+constexpr int kFramesBetweenDialogTaps = 10;
+
+}  // namespace
 
 PlayFixture::PlayFixture() : test_(withGameAssets()) {}
+
+PlayFixture::PlayFixture(TestEngineOptions options) : test_([&options] {
+    options.gameAssets = true;
+    return options;
+}()) {}
 
 bool PlayFixture::load(const std::string& songId, DifficultMode difficulty) {
     LevelController* level = LevelController::Instance();
@@ -18,7 +31,28 @@ bool PlayFixture::load(const std::string& songId, DifficultMode difficulty) {
 }
 
 bool PlayFixture::waitUntilPlaying() {
-    return test_.stepUntil([this] { return controller().isPlaying(); }, 60);
+    int frame = 0;
+    return test_.stepUntil(
+        [this, &frame] {
+            if (++frame % kFramesBetweenDialogTaps == 0) tapOpenDialog();
+            return controller().isPlaying();
+        },
+        60);
+}
+
+// The dialog's box sits at the bottom centre of its full-screen canvas
+// (authored 200 of 1138 reference units above the bottom).
+bool PlayFixture::tapOpenDialog() {
+    for (Dialog* dialog : engine::findAll<Dialog>()) {
+        if (dialog->lineIndex < 0) continue;
+        const engine::Vec2 box{engine::Screen::width() * 0.5f, engine::Screen::height() * (200.0f / 1138.0f)};
+        const long long finger = nextFinger_++;
+        test_.engine().input().fingerDown(finger, box);
+        test_.step();
+        test_.engine().input().fingerUp(finger, box);
+        return true;
+    }
+    return false;
 }
 
 engine::Vec2 PlayFixture::screenPoint(float worldX, float worldY) const {

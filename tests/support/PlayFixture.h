@@ -12,12 +12,17 @@ namespace tunefall::test {
 class PlayFixture {
 public:
     PlayFixture();
+    // Boots with these options (the packaged game's assets are always used).
+    explicit PlayFixture(TestEngineOptions options);
 
     // Starts the run and loads "Game"; false when the scene did not come up.
     bool load(const std::string& songId, DifficultMode difficulty);
     // Steps until the countdown is over and tiles may move (music loads on
-    // another thread, so this waits in real time).
+    // another thread, so this waits in real time), tapping through a speaker
+    // dialog the stage opens with.
     bool waitUntilPlaying();
+    // Taps the speaker dialog's box when a dialog is on show; false when none is.
+    bool tapOpenDialog();
     // Steps exact frames until the song has ended or `maxSeconds` of game time passed.
     template <class BeforeFrame>
     bool playUntilEnd(BeforeFrame&& beforeFrame, double maxSeconds = 200);
@@ -30,6 +35,7 @@ public:
 
 private:
     TestEngine test_;
+    long long nextFinger_ = 1'000'000;
 };
 
 template <class BeforeFrame>

@@ -1,0 +1,38 @@
+#include "rhythm/ArrivalScreen.h"
+
+#include "core/AlphaLoading.h"
+#include "engine/core/Engine.h"
+#include "engine/object/ComponentType.h"
+#include "engine/scene/SceneManager.h"
+#include "rhythm/LevelController.h"
+
+namespace tunefall {
+namespace {
+
+const bool registered = engine::ComponentType::registerType<ArrivalScreen>();
+
+void loadPlayScene() {
+    if (engine::Engine* running = engine::Engine::current()) running->scenes().loadScene("Game");
+}
+
+}  // namespace
+
+void ArrivalScreen::onStart() {
+    if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
+}
+
+void ArrivalScreen::PlayWeekAgain() {
+    LevelController* level = LevelController::Instance();
+    if (!level) return;
+    level->StartGame(GameMode::StoryMode, "", false);
+    loadPlayScene();
+}
+
+void ArrivalScreen::PlayTutorial() {
+    LevelController* level = LevelController::Instance();
+    if (!level) return;
+    level->StartGame(std::vector<std::string>{"tutorial"});
+    loadPlayScene();
+}
+
+}  // namespace tunefall
