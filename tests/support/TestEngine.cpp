@@ -27,6 +27,9 @@ TestEngine::TestEngine(TestEngineOptions options) {
     config.dataDir = dataDir_;
     config.randomSeed = options.seed;
     config.mobilePlatform = options.mobilePlatform;
+    config.offscreen = options.offscreen;
+    config.windowWidth = options.screenWidth;
+    config.windowHeight = options.screenHeight;
     engine_ = std::make_unique<engine::Engine>(config);
     tunefall::bootGame(*engine_);
 }

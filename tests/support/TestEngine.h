@@ -22,6 +22,11 @@ struct TestEngineOptions {
     std::uint64_t seed = 12345;
     // Behave as a phone (Application::isMobilePlatform).
     bool mobilePlatform = false;
+    // Draw every frame with the software renderer into a hidden window of
+    // this size, so frames can be captured (see Renderer::capture).
+    bool offscreen = false;
+    int screenWidth = 540;
+    int screenHeight = 960;
 };
 
 // Options that boot on the game's packaged assets.

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Redraws the play screens in docs/screenshots (dialog, countdown, judgement,
+# pause, revival offer) by playing into a story song offscreen.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/setup.sh"
+"$root/tools/build.sh" release --target tunefall_tests
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+TUNEFALL_SCREENSHOT_DIR="$root/docs/screenshots" \
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*'
