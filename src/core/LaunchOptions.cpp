@@ -5,6 +5,9 @@
 namespace tunefall {
 namespace {
 
+// Where a plain start lands: the home screen, which leads into play.
+constexpr const char* kStartScene = "Home";
+
 bool parseNumber(const std::string& text, std::uint64_t& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     return error == std::errc() && end == text.data() + text.size();
@@ -58,7 +61,8 @@ std::string launchHelpText() {
            "  --headless          run without a window or sound; frames follow each other\n"
            "                      without waiting (for tests and tools)\n"
            "  --frames N          stop after N frames (default: run until the window closes)\n"
-           "  --scene NAME        scene to start in (a file assets/scenes/NAME.scene.json)\n"
+           "  --scene NAME        scene to start in (a file assets/scenes/NAME.scene.json;\n"
+           "                      default Home)\n"
            "  --data-dir DIR      folder for the player's progress and settings\n"
            "                      (default: $XDG_DATA_HOME/tunefall or ~/.local/share/tunefall)\n"
            "  --assets DIR        folder of the packaged assets\n"
@@ -155,6 +159,7 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
         }
         options.scene = "Game";
     }
+    if (options.scene.empty()) options.scene = kStartScene;
     if (!options.screenshot.empty() && options.headless) options.offscreen = true;
     return {options, ""};
 }

@@ -45,6 +45,12 @@ TEST(LaunchOptions, ParsesEveryOption) {
     EXPECT_EQ(parsed.options->seed, 7u);
 }
 
+TEST(LaunchOptions, APlainStartLandsOnTheHomeScreen) {
+    ParsedLaunch parsed = parseLaunchOptions({"--headless", "--frames", "10"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->scene, "Home");
+}
+
 TEST(LaunchOptions, RejectsBadArgumentsWithReason) {
     struct Case {
         std::vector<std::string> arguments;
