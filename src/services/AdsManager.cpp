@@ -60,8 +60,10 @@ void AdsManager::Init() {
     listening_ = true;
 }
 
+// The banner comes up once the SDK is ready, unless a screen already asked
+// for it to stay hidden (play hides it while the SDK may still be starting).
 void AdsManager::OnAdsInitialized() {
-    showBannerView();
+    if (!bannerWishGiven_ || isShowBanner) showBannerView();
     RequestInterstitial();
     RequestRewardedVideo();
     RequestRewardedInterstitial();
@@ -436,6 +438,7 @@ void AdsManager::RequestBanner() {
 
 void AdsManager::showBannerView() {
     isShowBanner = true;
+    bannerWishGiven_ = true;
     if (!bannerView) {
         RequestBanner();
         return;
@@ -454,6 +457,7 @@ void AdsManager::hideBannerView() {
         bannerHeightDevideWidth = 0;
     }
     isShowBanner = false;
+    bannerWishGiven_ = true;
 }
 
 void AdsManager::OnBannerLoaded() {

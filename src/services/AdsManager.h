@@ -148,6 +148,8 @@ private:
     bool interstitialLoading_ = false;
     bool duplicate_ = false;
     bool listening_ = false;
+    // A screen has asked for the banner to show or hide.
+    bool bannerWishGiven_ = false;
 };
 
 }  // namespace tunefall

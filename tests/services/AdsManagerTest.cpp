@@ -322,6 +322,22 @@ TEST_F(AdsManagerFlow, BannerHiddenBeforeItLoadedStaysHidden) {
     EXPECT_FALSE(ads.isShowBanner);
 }
 
+TEST(AdsManagerBanner, HiddenBeforeTheSdkIsReadyStaysHidden) {
+    TestEngine test{tunefall::test::withGameAssets()};
+    ScriptedAds scripted{test};
+    AdsManager* ads = engine::instantiateAs<AdsManager>("AdsManager");
+    scripted.settle();
+    ads->hideBannerView();
+    scripted.primary->completeInitialisation();
+    scripted.secondary->completeInitialisation();
+    scripted.settle();
+    EXPECT_FALSE(ads->isShowBanner) << "the play scene hid it while the SDK was starting";
+    if (auto banner = scripted.primary->latestBanner()) {
+        scripted.loadBanner();
+        EXPECT_FALSE(banner->bannerVisible);
+    }
+}
+
 TEST_F(AdsManagerFlow, BannerLoadFailureIsLogged) {
     scripted.raise(scripted.primary->latestBanner()->serial, AdEvent::FailedToLoad);
     EXPECT_TRUE(test.logged("Fail to load banner No fill"));
