@@ -163,9 +163,12 @@ void GameController::PreGameOver() {
     PlatformServices::haptics().playImpact(HapticImpact::Heavy);
 }
 
+// Back to PREPARING for the countdown, so that the pause button works in it
+// as in any other countdown.
 void GameController::Revival() {
     if (GameStatic* hub = GameStatic::ins->get()) hub->numberRevival += 1;
     if (healthBar) healthBar->RefillFull();
+    gameState = GameState::PREPARING;
     startGame(0);
 }
 

@@ -125,6 +125,33 @@ TEST_F(Revival, ARewardedViewingRevivesInStepAndTheSongsScoreIsBankedOnce) {
     EXPECT_EQ(level().currentScore, game().score) << "the song's score reaches the run once";
 }
 
+TEST_F(Revival, ThePauseButtonHoldsTheRevivalCountdown) {
+    ads->loadAll();
+    ASSERT_NO_FATAL_FAILURE(loseAfterAGoodStart());
+    ASSERT_NO_FATAL_FAILURE(waitForTheAdvertisement());
+    ads->raise(kRevivalAd, Event::Opened);
+    ads->raise(kRevivalAd, Event::EarnedReward);
+    ads->raise(kRevivalAd, Event::Closed);
+    play.test().stepSeconds(1);
+    SceneObject* panel = game().gameUI->sceneObject().findChild("SafeArea/PausePanel");
+    game().gameUI->OnPauseButtonClick(panel);
+    EXPECT_EQ(game().gameState, GameState::PAUSE);
+    const float moved = game().movingElapsed;
+    play.test().stepSeconds(5);
+    EXPECT_EQ(game().gameState, GameState::PAUSE) << "the countdown does not start play behind the pause panel";
+    EXPECT_EQ(game().movingElapsed, moved);
+    game().gameUI->OnPauseScreenPlayButtonClick(panel);
+    ASSERT_TRUE(play.test().stepUntil([&] { return game().isPlaying(); }, 10));
+    LineArrivals arrivals(game());
+    arrivals.skipTilesPast();
+    for (int frame = 0; frame < static_cast<int>(6 / TestEngine::kFrame); ++frame) {
+        arrivals.look();
+        player.beforeFrame();
+        play.test().step();
+    }
+    arrivals.expectOnTime(3);
+}
+
 TEST_F(Revival, AnAdvertisementThatFailsToShowEndsTheGame) {
     ads->loadAll();
     ASSERT_NO_FATAL_FAILURE(loseAfterAGoodStart());
