@@ -4,6 +4,9 @@
 
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
+#include "core/StringUtils.h"
+#include "engine/ui/Text.h"
+#include "rhythm/GameOverScore.h"
 #include "rhythm/LevelController.h"
 #include "rhythm/ReplayGame.h"
 #include "services/GameStatic.h"
@@ -71,6 +74,13 @@ protected:
 
     // The game ended without a revival: the game-over panel, the score
     // banked once, the banner back and no overlay left.
+    static std::string scoreLabelOf(SceneObject& panel) {
+        for (GameOverScore* score : panel.getComponentsInChildren<GameOverScore>(true)) {
+            if (auto* label = score->sceneObject().getComponent<Text>()) return label->text();
+        }
+        return "(no score label)";
+    }
+
     void expectGameOver() {
         play.test().stepSeconds(1.5);
         EXPECT_EQ(game().gameState, GameState::GAME_OVER);
@@ -78,6 +88,9 @@ protected:
         EXPECT_FALSE(offerShown());
         EXPECT_EQ(play.test().countLogged("GameOver"), 1u);
         EXPECT_EQ(level().currentScore, scoreAtDefeat);
+        ASSERT_GT(scoreAtDefeat, 0);
+        EXPECT_EQ(scoreLabelOf(*game().gGameOver), StringUtils::getNumberDot(scoreAtDefeat))
+            << "the panel shows the lost song's score";
         EXPECT_TRUE(ads->primary->latestBanner()->bannerVisible) << "the game over shows the banner";
         EXPECT_EQ(AlphaLoading::instance->get(), nullptr) << "no loading overlay is left over the panel";
     }
