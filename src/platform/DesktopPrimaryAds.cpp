@@ -30,49 +30,54 @@ AdError defaultError(DesktopPrimaryAds::Event event) {
 
 }  // namespace
 
-class DesktopPrimaryAds::Ad : public FullScreenAd {
+// What the SDK hands out: a handle on one of its ads by serial number. The
+// SDK keeps the state; a handle outliving the SDK answers as unloaded.
+template <class Interface>
+class DesktopPrimaryAds::Handle : public Interface {
 public:
-    Ad(std::weak_ptr<DesktopPrimaryAds> sdk, int serial, FullScreenFormat format, std::string unitId)
-        : sdk_(std::move(sdk)), serial_(serial), format_(format), unitId_(std::move(unitId)) {}
+    Handle(std::weak_ptr<DesktopPrimaryAds> sdk, int serial, std::string unitId)
+        : sdk_(std::move(sdk)), serial_(serial), unitId_(std::move(unitId)) {}
 
-    FullScreenFormat format() const override { return format_; }
     const std::string& unitId() const override { return unitId_; }
-    void setListener(FullScreenAdListener listener) override {
-        if (auto sdk = sdk_.lock()) sdk->setListener(serial_, std::move(listener));
-    }
     void load() override {
         if (auto sdk = sdk_.lock()) sdk->load(serial_);
     }
     bool isLoaded() const override {
         auto sdk = sdk_.lock();
         return sdk && sdk->isLoaded(serial_);
+    }
+
+protected:
+    std::weak_ptr<DesktopPrimaryAds> sdk_;
+    int serial_;
+
+private:
+    std::string unitId_;
+};
+
+class DesktopPrimaryAds::Ad : public Handle<FullScreenAd> {
+public:
+    Ad(std::weak_ptr<DesktopPrimaryAds> sdk, int serial, FullScreenFormat format, std::string unitId)
+        : Handle(std::move(sdk), serial, std::move(unitId)), format_(format) {}
+
+    FullScreenFormat format() const override { return format_; }
+    void setListener(FullScreenAdListener listener) override {
+        if (auto sdk = sdk_.lock()) sdk->setListener(serial_, std::move(listener));
     }
     void show() override {
         if (auto sdk = sdk_.lock()) sdk->show(serial_);
     }
 
 private:
-    std::weak_ptr<DesktopPrimaryAds> sdk_;
-    int serial_;
     FullScreenFormat format_;
-    std::string unitId_;
 };
 
-class DesktopPrimaryAds::Banner : public BannerView {
+class DesktopPrimaryAds::Banner : public Handle<BannerView> {
 public:
-    Banner(std::weak_ptr<DesktopPrimaryAds> sdk, int serial, std::string unitId)
-        : sdk_(std::move(sdk)), serial_(serial), unitId_(std::move(unitId)) {}
+    using Handle::Handle;
 
-    const std::string& unitId() const override { return unitId_; }
     void setListener(BannerListener listener) override {
         if (auto sdk = sdk_.lock()) sdk->setBannerListener(serial_, std::move(listener));
-    }
-    void load() override {
-        if (auto sdk = sdk_.lock()) sdk->load(serial_);
-    }
-    bool isLoaded() const override {
-        auto sdk = sdk_.lock();
-        return sdk && sdk->isLoaded(serial_);
     }
     void show() override {
         if (auto sdk = sdk_.lock()) sdk->setBannerHidden(serial_, false);
@@ -92,11 +97,6 @@ public:
         auto sdk = sdk_.lock();
         return sdk ? sdk->bannerSize(serial_).second : 0;
     }
-
-private:
-    std::weak_ptr<DesktopPrimaryAds> sdk_;
-    int serial_;
-    std::string unitId_;
 };
 
 std::shared_ptr<DesktopPrimaryAds> DesktopPrimaryAds::create(DesktopPrimaryAdsConfig config) {

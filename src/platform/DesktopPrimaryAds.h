@@ -89,6 +89,8 @@ public:
     static float adaptiveBannerHeight(int widthPixels);
 
 private:
+    template <class Interface>
+    class Handle;
     class Ad;
     class Banner;
     struct Slot {
