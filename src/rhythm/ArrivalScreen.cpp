@@ -1,5 +1,7 @@
 #include "rhythm/ArrivalScreen.h"
 
+#include <algorithm>
+
 #include "core/AlphaLoading.h"
 #include "engine/core/Engine.h"
 #include "engine/object/ComponentType.h"
@@ -21,9 +23,12 @@ void ArrivalScreen::onStart() {
     if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
 }
 
+// A fresh start has no last week yet (week 0 is the tutorial's): the first
+// story week then.
 void ArrivalScreen::PlayWeekAgain() {
     LevelController* level = LevelController::Instance();
     if (!level) return;
+    level->currentWeek = std::max(level->currentWeek, 1);
     level->StartGame(GameMode::StoryMode, "", false);
     loadPlayScene();
 }

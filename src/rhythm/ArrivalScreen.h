@@ -9,7 +9,8 @@ namespace tunefall {
 
 class ArrivalScreen : public engine::Component {
 public:
-    // The story week of the last run, from its first song.
+    // The story week of the last run, from its first song (the first story
+    // week on a fresh start).
     void PlayWeekAgain();
     void PlayTutorial();
 
