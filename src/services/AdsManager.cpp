@@ -272,11 +272,16 @@ void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<v
                                               settings.secondaryGameId);
         secondary.show(secondary.defaultPlacement());
     } else {
-        FinishRequest(std::move(adsRewardFailCb));
-        RequestRewardedVideo();
-        PlatformServices::analytics().adEvent(AdAction::FailedShow, AdType::RewardedVideo, settings.primaryNetwork,
-                                              settings.rewardedUnitId);
+        FailRewardedShow(&AdsManager::RequestRewardedVideo, settings.rewardedUnitId);
     }
+}
+
+// Nothing to show for a rewarded request: the caller hears fail at once, a
+// new ad of the kind is asked for, and the failed show is reported.
+void AdsManager::FailRewardedShow(void (AdsManager::*requestNext)(), const std::string& unitId) {
+    FinishRequest(std::move(adsRewardFailCb));
+    (this->*requestNext)();
+    PlatformServices::analytics().adEvent(AdAction::FailedShow, AdType::RewardedVideo, settings.primaryNetwork, unitId);
 }
 
 void AdsManager::RequestRewardedVideo() {
@@ -330,10 +335,7 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> onSuccess, std
         rewardedInterstitialAd->show();
         return;
     }
-    FinishRequest(std::move(adsRewardFailCb));
-    RequestRewardedInterstitial();
-    PlatformServices::analytics().adEvent(AdAction::FailedShow, AdType::RewardedVideo, settings.primaryNetwork,
-                                          settings.rewardedInterstitialUnitId);
+    FailRewardedShow(&AdsManager::RequestRewardedInterstitial, settings.rewardedInterstitialUnitId);
 }
 
 void AdsManager::RequestRewardedInterstitial() {

@@ -98,6 +98,7 @@ private:
     void StampBothTimes();
 
     void RequestInterstitial();
+    void FailRewardedShow(void (AdsManager::*requestNext)(), const std::string& unitId);
     void RequestRewardedVideo();
     void RequestRewardedInterstitial();
     void RequestBanner();
