@@ -1,6 +1,5 @@
 #include "core/GameUtils.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "core/NumberFormat.h"
@@ -32,12 +31,6 @@ std::string GameUtils::FormatDuration(int seconds) {
 
 std::string GameUtils::FormatThousands(double value) {
     return formatGroupedWholeNumber(value);
-}
-
-bool GameUtils::ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view value) {
-    const std::string wanted = StringUtils::ToLower(value);
-    return std::any_of(list.begin(), list.end(),
-                       [&](const std::string& element) { return StringUtils::ToLower(element) == wanted; });
 }
 
 }  // namespace tunefall

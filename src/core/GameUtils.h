@@ -1,7 +1,11 @@
 #pragma once
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/StringUtils.h"
 
 namespace engine {
 class Animator;
@@ -21,8 +25,13 @@ struct GameUtils {
     static std::string FormatThousands(double value);
 
     // True when an element equals value once both are lower-cased (Unicode aware,
-    // so "ĐƯỜNG" matches "đường").
-    static bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view value);
+    // so "ĐƯỜNG" matches "đường"). Any list of strings or string views.
+    template <class Strings>
+    static bool ContainsIgnoreCase(const Strings& list, std::string_view value) {
+        const std::string wanted = StringUtils::ToLower(value);
+        return std::any_of(std::begin(list), std::end(list),
+                           [&](std::string_view element) { return StringUtils::ToLower(element) == wanted; });
+    }
 };
 
 }  // namespace tunefall

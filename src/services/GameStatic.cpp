@@ -5,6 +5,7 @@
 #include "catalogue/BuiltInSongIds.h"
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
+#include "core/GameUtils.h"
 #include "core/ImageDownloader.h"
 #include "core/ObjectFileStore.h"
 #include "core/StringUtils.h"
@@ -37,13 +38,6 @@ void storeInt(const std::string& key, int value) {
 void storeString(const std::string& key, std::string_view value) {
     Prefs::setString(key, value);
     Prefs::save();
-}
-
-template <std::size_t N>
-bool containsIgnoreCase(const std::array<std::string_view, N>& list, std::string_view value) {
-    const std::string wanted = StringUtils::ToLower(value);
-    return std::any_of(list.begin(), list.end(),
-                       [&](std::string_view entry) { return StringUtils::ToLower(entry) == wanted; });
 }
 
 template <std::size_t Rows>
@@ -255,7 +249,7 @@ void GameStatic::unlockFirstPass(int& count) const {
 
 bool GameStatic::unlockedInFirstPass(const Song& song) const {
     const int starsToUnlock = GameConstants::NUMBER_STARS_TO_UNLOCK_SONG;
-    if (containsIgnoreCase(kDefaultUnlockSongIds, song.id) || getHighScoreStar(song.id) >= starsToUnlock) {
+    if (GameUtils::ContainsIgnoreCase(kDefaultUnlockSongIds, song.id) || getHighScoreStar(song.id) >= starsToUnlock) {
         setSongStatus(song.id, 1);
         return true;
     }
@@ -282,7 +276,7 @@ void GameStatic::unlockSecondPass(int& count) const {
 // --- files ---
 
 bool GameStatic::hasSongData(std::string_view id) {
-    if (containsIgnoreCase(kBuiltInSongIds, id)) return true;
+    if (GameUtils::ContainsIgnoreCase(kBuiltInSongIds, id)) return true;
     return ImageDownloader::isFileExist(std::string(id) + ".json");
 }
 
