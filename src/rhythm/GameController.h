@@ -249,6 +249,8 @@ private:
     // Sequences.
     void beginSequence(std::function<void()> doneStep);
     Routine PrepareEndOrLoseSequence();
+    Routine RunSequence(std::vector<Ref<SceneObject>> animations);
+    std::vector<Ref<SceneObject>> stageList(std::vector<Ref<SceneObject>> MapData::*list) const;
     void runDoneStep();
     void finishSequence();
     void playStageMusic(const std::string& clipName);

@@ -49,11 +49,15 @@ void GameController::beginSequence(std::function<void()> doneStep) {
 }
 
 // Takes skipAction before running it, so neither a later skip nor the end of
-// a sequence can run it again.
+// a sequence can run it again. Every done-step first stops the stage's music
+// and makes the game ready to start.
 void GameController::runDoneStep() {
     std::function<void()> doneStep = std::move(skipAction);
     skipAction = nullptr;
-    if (doneStep) doneStep();
+    if (!doneStep) return;
+    stopStageMusic();
+    isReadyToStart = true;
+    doneStep();
 }
 
 void GameController::playStageMusic(const std::string& clipName) {
@@ -69,14 +73,27 @@ void GameController::playStageMusic(const std::string& clipName) {
 
 Routine GameController::PlayStartAnimations() {
     beginSequence([this] {
-        stopStageMusic();
-        isReadyToStart = true;
         if (!isStarted) startGame(1);
     });
     if (mapData) playStageMusic(mapData->backgroundMusicStart);
-    const std::vector<Ref<SceneObject>> animations = mapData ? mapData->listStartAnimation : std::vector<Ref<SceneObject>>{};
-    for (const Ref<SceneObject>& animation : animations) co_await RunAnimation(animation);
-    runDoneStep();
+    std::vector<Ref<SceneObject>> animations = stageList(&MapData::listStartAnimation);
+    co_await RunSequence(std::move(animations));
+}
+
+Routine GameController::PlayEndAnimations() {
+    beginSequence([this] { NextLevel(); });
+    co_await PrepareEndOrLoseSequence();
+    std::vector<Ref<SceneObject>> animations = stageList(&MapData::listEndAnimation);
+    co_await RunSequence(std::move(animations));
+}
+
+Routine GameController::PlayLoseAnimations() {
+    beginSequence([this] {
+        if (gameUI) gameUI->ShowReplayScreen();
+    });
+    co_await PrepareEndOrLoseSequence();
+    std::vector<Ref<SceneObject>> animations = stageList(&MapData::listLoseAnimation);
+    co_await RunSequence(std::move(animations));
 }
 
 Routine GameController::PrepareEndOrLoseSequence() {
@@ -85,26 +102,15 @@ Routine GameController::PrepareEndOrLoseSequence() {
     co_await wait::seconds(kSequenceLeadSeconds);
 }
 
-Routine GameController::PlayEndAnimations() {
-    beginSequence([this] {
-        stopStageMusic();
-        isReadyToStart = true;
-        NextLevel();
-    });
-    co_await PrepareEndOrLoseSequence();
-    const std::vector<Ref<SceneObject>> animations = mapData ? mapData->listEndAnimation : std::vector<Ref<SceneObject>>{};
-    for (const Ref<SceneObject>& animation : animations) co_await RunAnimation(animation);
-    runDoneStep();
+// A copy of one of the stage's sequences (empty without a stage): the stage
+// may change while it plays. Kept in a named local by the callers, as g++ 12
+// destroys a temporary in a co_await expression twice.
+std::vector<Ref<SceneObject>> GameController::stageList(std::vector<Ref<SceneObject>> MapData::*list) const {
+    return mapData ? (*mapData).*list : std::vector<Ref<SceneObject>>{};
 }
 
-Routine GameController::PlayLoseAnimations() {
-    beginSequence([this] {
-        stopStageMusic();
-        isReadyToStart = true;
-        if (gameUI) gameUI->ShowReplayScreen();
-    });
-    co_await PrepareEndOrLoseSequence();
-    const std::vector<Ref<SceneObject>> animations = mapData ? mapData->listLoseAnimation : std::vector<Ref<SceneObject>>{};
+// The objects one after another, then the sequence's done-step.
+Routine GameController::RunSequence(std::vector<Ref<SceneObject>> animations) {
     for (const Ref<SceneObject>& animation : animations) co_await RunAnimation(animation);
     runDoneStep();
 }
