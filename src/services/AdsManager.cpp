@@ -238,13 +238,20 @@ void AdsManager::HandleInterstitialFailedToPresent(int serial) {
 
 // ---- rewarded ----
 
-void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail,
-                                std::function<void()> onSkip) {
+// A rewarded show of either kind starts here: the pending request ends
+// first, then this one's three outcomes are kept.
+void AdsManager::BeginRewardedShow(std::function<void()> onSuccess, std::function<void()> onFail,
+                                   std::function<void()> onSkip) {
     EndPendingRequest();
     adsRewardSuccessCb = std::move(onSuccess);
     adsRewardFailCb = std::move(onFail);
     adsRewardSkipCb = std::move(onSkip);
     isRewardEarned = false;
+}
+
+void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail,
+                                std::function<void()> onSkip) {
+    BeginRewardedShow(std::move(onSuccess), std::move(onFail), std::move(onSkip));
 
     SecondaryAds& secondary = PlatformServices::secondaryAds();
     const bool secondaryUp = secondary.isInitialised();
@@ -324,11 +331,7 @@ void AdsManager::HandleRewardBasedVideoFailedToPresent(int serial) {
 
 void AdsManager::ShowRewardedInterstitialAd(std::function<void()> onSuccess, std::function<void()> onFail,
                                             std::function<void()> onSkip) {
-    EndPendingRequest();
-    adsRewardSuccessCb = std::move(onSuccess);
-    adsRewardFailCb = std::move(onFail);
-    adsRewardSkipCb = std::move(onSkip);
-    isRewardEarned = false;
+    BeginRewardedShow(std::move(onSuccess), std::move(onFail), std::move(onSkip));
     if (rewardedInterstitialAd) {
         BeginRequest(true, AdSource::PrimaryRewardedInterstitial, rewardedInterstitialSerial_);
         StartLoadingOverlay();

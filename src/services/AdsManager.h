@@ -98,6 +98,8 @@ private:
     void StampBothTimes();
 
     void RequestInterstitial();
+    void BeginRewardedShow(std::function<void()> onSuccess, std::function<void()> onFail,
+                           std::function<void()> onSkip);
     void FailRewardedShow(void (AdsManager::*requestNext)(), const std::string& unitId);
     void RequestRewardedVideo();
     void RequestRewardedInterstitial();
