@@ -90,13 +90,6 @@ protected:
         EXPECT_TRUE(std::filesystem::file_size(folder / name) > 0);
     }
 
-    Dialog* openDialog() {
-        for (Dialog* dialog : engine::findAll<Dialog>()) {
-            if (dialog->lineIndex >= 0) return dialog;
-        }
-        return nullptr;
-    }
-
     bool countdownShows(int entry) {
         const auto& steps = ui().listCountDown;
         return entry < static_cast<int>(steps.size()) && steps[entry] && steps[entry]->activeInHierarchy();
@@ -109,7 +102,8 @@ protected:
 };
 
 TEST_F(PlayScreens, AStorySongFromItsDialogToTheRevivalOffer) {
-    ASSERT_TRUE(stepUntil([&] { return openDialog() && !openDialog()->isTyping(); })) << "the story stage opens with a dialog";
+    ASSERT_TRUE(stepUntil([&] { return play->openDialog() && !play->openDialog()->isTyping(); }))
+        << "the story stage opens with a dialog";
     shoot("dialog.png");
 
     ASSERT_TRUE(stepUntil([&] {

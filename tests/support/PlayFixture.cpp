@@ -40,19 +40,23 @@ bool PlayFixture::waitUntilPlaying() {
         60);
 }
 
+Dialog* PlayFixture::openDialog() const {
+    for (Dialog* dialog : engine::findAll<Dialog>()) {
+        if (dialog->lineIndex >= 0) return dialog;
+    }
+    return nullptr;
+}
+
 // The dialog's box sits at the bottom centre of its full-screen canvas
 // (authored 200 of 1138 reference units above the bottom).
 bool PlayFixture::tapOpenDialog() {
-    for (Dialog* dialog : engine::findAll<Dialog>()) {
-        if (dialog->lineIndex < 0) continue;
-        const engine::Vec2 box{engine::Screen::width() * 0.5f, engine::Screen::height() * (200.0f / 1138.0f)};
-        const long long finger = nextFinger_++;
-        test_.engine().input().fingerDown(finger, box);
-        test_.step();
-        test_.engine().input().fingerUp(finger, box);
-        return true;
-    }
-    return false;
+    if (!openDialog()) return false;
+    const engine::Vec2 box{engine::Screen::width() * 0.5f, engine::Screen::height() * (200.0f / 1138.0f)};
+    const long long finger = nextFinger_++;
+    test_.engine().input().fingerDown(finger, box);
+    test_.step();
+    test_.engine().input().fingerUp(finger, box);
+    return true;
 }
 
 engine::Vec2 PlayFixture::screenPoint(float worldX, float worldY) const {

@@ -7,6 +7,10 @@
 #include "rhythm/GameController.h"
 #include "support/TestEngine.h"
 
+namespace tunefall {
+class Dialog;
+}
+
 namespace tunefall::test {
 
 class PlayFixture {
@@ -21,6 +25,8 @@ public:
     // another thread, so this waits in real time), tapping through a speaker
     // dialog the stage opens with.
     bool waitUntilPlaying();
+    // The speaker dialog on show, or none.
+    Dialog* openDialog() const;
     // Taps the speaker dialog's box when a dialog is on show; false when none is.
     bool tapOpenDialog();
     // Steps exact frames until the song has ended or `maxSeconds` of game time passed.
