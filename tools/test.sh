@@ -2,12 +2,14 @@
 # Sets up the machine, builds the tests twice (optimised, then with address and
 # undefined-behaviour sanitizers) and runs them all. Ends on CTest's summary line.
 # Usage: tools/test.sh [--fast]   (--fast skips the sanitizer build)
+# TUNEFALL_JOBS bounds the compile jobs (tools/build.sh), TUNEFALL_TEST_JOBS the
+# tests run at once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-jobs=$(nproc)
+jobs=${TUNEFALL_TEST_JOBS:-$(nproc)}  # parallel test processes
 
 "$root/tools/build.sh" release
 if [ "${1:-}" != "--fast" ]; then
