@@ -1,10 +1,11 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <chrono>
 #include <string>
 
 namespace engine {
 
-Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Renderer& renderer) {
+Result<std::unique_ptr<AudioDevice>> AudioDevice::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string(SDL_GetError())};
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;
@@ -12,8 +13,11 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Renderer& renderer) {
     wanted.channels = 2;
     wanted.samples = kPreferredBufferFrames;
     wanted.callback = &AudioDevice::callback;
-    wanted.userdata = &renderer;
     SDL_AudioSpec obtained{};
+    // The device is made before SDL may call back: its address goes in as
+    // the callback's user data, and callbacks only begin at start().
+    auto device = std::unique_ptr<AudioDevice>(new AudioDevice(0, 0, 0));
+    wanted.userdata = device.get();
     // The buffer size is not left to the driver: SDL 2.26 may then call back
     // with more frames than the buffer it hands over.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
@@ -23,12 +27,20 @@ Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Renderer& renderer) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Error{why};
     }
-    return std::unique_ptr<AudioDevice>(new AudioDevice(id, obtained.freq, obtained.samples));
+    device->id_ = id;
+    device->rate_ = obtained.freq;
+    device->bufferFrames_ = obtained.samples;
+    return device;
 }
 
 AudioDevice::~AudioDevice() { close(); }
 
-void AudioDevice::start() {
+double AudioDevice::now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void AudioDevice::start(Renderer& renderer) {
+    renderer_ = &renderer;
     if (id_ != 0) SDL_PauseAudioDevice(id_, 0);
 }
 
@@ -40,8 +52,13 @@ void AudioDevice::close() {
 }
 
 void AudioDevice::callback(void* user, Uint8* stream, int length) {
+    auto* device = static_cast<AudioDevice*>(user);
     const int frames = length / int(2 * sizeof(float));
-    static_cast<Renderer*>(user)->renderDevice(reinterpret_cast<float*>(stream), frames);
+    if (!device->renderer_) {
+        SDL_memset(stream, 0, std::size_t(length));
+        return;
+    }
+    device->renderer_->renderDevice(reinterpret_cast<float*>(stream), frames);
 }
 
 }  // namespace engine

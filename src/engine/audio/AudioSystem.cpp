@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/audio/AudioDevice.h"
@@ -19,15 +18,11 @@
 namespace engine {
 namespace {
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 bool sounding(VoicePhase phase) { return phase == VoicePhase::Waiting || phase == VoicePhase::Running; }
 
 }  // namespace
 
-struct AudioSystem::State : AudioDevice::Renderer {
+struct AudioSystem::State : AudioOutput::Renderer {
     struct Voice {
         std::uint32_t mixerVoice;
         std::shared_ptr<const ClipSamples> samples;
@@ -46,7 +41,7 @@ struct AudioSystem::State : AudioDevice::Renderer {
         std::int64_t cue = 0;  // where the next start begins, 32 fractional bits
     };
 
-    explicit State(bool headless);
+    explicit State(std::unique_ptr<AudioOutput> output);
     ~State() override;
 
     int outputRate() const { return mixer->outputRate(); }
@@ -88,7 +83,7 @@ struct AudioSystem::State : AudioDevice::Renderer {
 
     mutable std::mutex mutex;  // guards mixer and callbacks
     std::unique_ptr<AudioMixer> mixer;
-    std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<AudioOutput> device;
     std::optional<DeviceClock> deviceClock;
     std::array<DeviceClock::Callback, 256> callbacks{};
     std::size_t callbackCount = 0;
@@ -103,22 +98,13 @@ struct AudioSystem::State : AudioDevice::Renderer {
     std::vector<float> tapBuffer;
 };
 
-AudioSystem::State::State(bool headless) {
-    if (!headless) {
-        Result<std::unique_ptr<AudioDevice>> opened = AudioDevice::open(*this);
-        if (opened) {
-            device = std::move(opened.value());
-        } else {
-            Log::warning("No audio device (" + opened.error() + "): sound is off, the music clock follows frame time");
-        }
-    }
+AudioSystem::State::State(std::unique_ptr<AudioOutput> output) : device(std::move(output)) {
     mixer = std::make_unique<AudioMixer>(device ? device->rate() : kHeadlessRate);
     if (device) {
-        // The device's queue plus the buffer being filled.
-        deviceClock.emplace(device->rate(), device->bufferFrames(), device->bufferFrames());
+        deviceClock.emplace(device->rate(), device->bufferFrames(), device->latencyFrames());
         Log::info("Audio device: " + std::to_string(device->rate()) + " Hz, " +
                   std::to_string(device->bufferFrames()) + " frames a buffer");
-        device->start();
+        device->start(*this);
     }
 }
 
@@ -127,7 +113,7 @@ AudioSystem::State::~State() {
 }
 
 void AudioSystem::State::renderDevice(float* out, int frames) {
-    const double now = steadySeconds();
+    const double now = device->now();
     std::lock_guard lock(mutex);
     const std::int64_t first = mixer->framesRendered();
     mixer->render(out, frames);
@@ -141,7 +127,7 @@ void AudioSystem::State::renderDevice(float* out, int frames) {
 void AudioSystem::State::advance(double unscaledDeltaSeconds) {
     if (device) {
         takeDeviceCallbacks();
-        heard = deviceClock->heardFrame(steadySeconds());
+        heard = deviceClock->heardFrame(device->now());
     } else {
         headlessNanos += std::llround(std::max(0.0, unscaledDeltaSeconds) * 1e9);
         const std::int64_t target = headlessNanos / 1000000000 * outputRate() +
@@ -504,7 +490,22 @@ void AudioSystem::State::setTime(ChannelId id, double seconds) {
     changeSegment(voice, segment);
 }
 
-AudioSystem::AudioSystem(bool headless) : state_(std::make_unique<State>(headless)) {}
+namespace {
+
+std::unique_ptr<AudioOutput> openDevice(bool headless) {
+    if (headless) return nullptr;
+    Result<std::unique_ptr<AudioDevice>> opened = AudioDevice::open();
+    if (!opened) {
+        Log::warning("No audio device (" + opened.error() + "): sound is off, the music clock follows frame time");
+        return nullptr;
+    }
+    return std::move(opened.value());
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(bool headless) : state_(std::make_unique<State>(openDevice(headless))) {}
+AudioSystem::AudioSystem(std::unique_ptr<AudioOutput> output) : state_(std::make_unique<State>(std::move(output))) {}
 AudioSystem::~AudioSystem() = default;
 void AudioSystem::advance(double unscaledDeltaSeconds) { state_->advance(unscaledDeltaSeconds); }
 bool AudioSystem::hasDevice() const { return state_->device != nullptr; }

@@ -26,11 +26,12 @@
 
 namespace engine {
 
+class AudioOutput;
 class ClipLoader;
 struct ClipSamples;
 
-// When a device callback ran (steady clock seconds) and the mixer frame it
-// started rendering.
+// When a device callback ran (seconds on the output's clock) and the mixer
+// frame it started rendering.
 struct DeviceCallbackTime {
     double seconds;
     std::int64_t frame;
@@ -41,7 +42,10 @@ public:
     using ChannelId = std::uint32_t;
     static constexpr int kHeadlessRate = 48000;
 
+    // Opens the SDL device unless headless (none: the clock follows frame time).
     explicit AudioSystem(bool headless);
+    // Plays into this output (a simulated device in tests); none as above.
+    explicit AudioSystem(std::unique_ptr<AudioOutput> output);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;

@@ -42,8 +42,8 @@ Engine::Engine(EngineConfig config)
       random_(config_.randomSeed ? config_.randomSeed : seedFromClock()),
       destroyQueue_(clock_),
       http_(std::make_unique<HttpClient>()),
-      scenes_(std::make_unique<SceneManager>(clock_, config_.headless)),
-      frames_(*scenes_),
+      scenes_(std::make_unique<SceneManager>(clock_, config_.headless && config_.deterministicLoads)),
+      frames_(*scenes_, live_),
       targetFrameRate_(config_.targetFrameRate) {
     if (currentEngine.load()) {
         std::fprintf(stderr, "Only one engine may run at a time\n");
@@ -78,6 +78,7 @@ void Engine::shutdown() {
     scenes_->unloadAll();
     tweens_->clear();
     scheduler_.stopAll();
+    live_.dropLeavers();
     graveyard_.clear();
     resources_.clear();
     mainThread_.drain();
@@ -113,6 +114,8 @@ double Engine::realtimeSinceStartup() const {
 }
 
 void Engine::step(double deltaSeconds) {
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point began = Steady::now();
     clock_.advance(deltaSeconds);
     audio_->advance(deltaSeconds);
     if (window_) window_->pollEvents(*this);
@@ -138,9 +141,15 @@ void Engine::step(double deltaSeconds) {
     destroyQueue_.run();
     scenes_->applyPending();
 
+    const Steady::time_point rendering = Steady::now();
     renderer_->renderFrame(*scenes_);
+    const Steady::time_point rendered = Steady::now();
     scheduler_.runPhase(WaitPhase::EndOfFrame);
+    live_.dropLeavers();
     graveyard_.clear();
+    const Steady::time_point ended = Steady::now();
+    timings_.renderSeconds = std::chrono::duration<double>(rendered - rendering).count();
+    timings_.logicSeconds = std::chrono::duration<double>((rendering - began) + (ended - rendered)).count();
 }
 
 void Engine::run(std::uint64_t maxFrames) {

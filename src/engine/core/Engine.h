@@ -20,11 +20,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/EngineConfig.h"
+#include "engine/core/FrameTimings.h"
 #include "engine/core/FrameRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
+#include "engine/object/LiveIndex.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceCache.h"
@@ -65,6 +67,7 @@ public:
     TweenManager& tweens() { return *tweens_; }
     AudioSystem& audio() { return *audio_; }
     Renderer& renderer() { return *renderer_; }
+    LiveIndex& liveIndex() { return live_; }
 
     // One frame of `deltaSeconds` (never clamped).
     void step(double deltaSeconds);
@@ -78,6 +81,8 @@ public:
     void setApplicationFocused(bool focused);
 
     double realtimeSinceStartup() const;
+    // Where the last step's time went, for profiling tools and benchmarks.
+    const FrameTimings& lastFrameTimings() const { return timings_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
@@ -93,6 +98,7 @@ private:
     RandomSource random_;
     MainThreadQueue mainThread_;
     ResourceCache resources_;
+    LiveIndex live_;
     Scheduler scheduler_;
     DestroyQueue destroyQueue_;
     std::unique_ptr<HttpClient> http_;
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    FrameTimings timings_;
     int targetFrameRate_ = 60;
     bool quitRequested_ = false;
     bool paused_ = false;

@@ -40,6 +40,10 @@ struct EngineConfig {
     std::uint64_t randomSeed = 0;
     // Behave as a phone: screens watch orientation and safe area, not size.
     bool mobilePlatform = false;
+    // Headless runs wait at the next frame for a scene being read in the
+    // background, so tests see the same frames every time; off, they poll
+    // like a window does (benchmarks of loading hitches).
+    bool deterministicLoads = true;
     float fixedDeltaTime = 0.02f;
     int targetFrameRate = 60;
 

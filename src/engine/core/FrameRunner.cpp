@@ -1,6 +1,7 @@
 #include "engine/core/FrameRunner.h"
 
 #include "engine/object/Component.h"
+#include "engine/object/LiveIndex.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 
@@ -33,31 +34,32 @@ void FrameRunner::runStarts() {
     bool any = true;
     while (any) {
         any = false;
-        forEachLive([&](Component& component) {
-            if (component.started_) return;
-            component.started_ = true;
+        for (Component* component : live_.beginPhase(LivePhase::Start)) {
+            if (component->started_ || !component->isActiveAndEnabled()) continue;
+            component->started_ = true;
+            LiveIndex::started(*component);
             any = true;
-            component.onStart();
-        });
+            component->onStart();
+        }
     }
 }
 
 void FrameRunner::runFixedUpdate() {
-    forEachLive([](Component& component) {
-        if (component.started_) component.onFixedUpdate();
-    });
+    for (Component* component : live_.beginPhase(LivePhase::FixedUpdate)) {
+        if (component->started_ && component->isActiveAndEnabled()) component->onFixedUpdate();
+    }
 }
 
 void FrameRunner::runUpdate() {
-    forEachLive([](Component& component) {
-        if (component.started_) component.onUpdate();
-    });
+    for (Component* component : live_.beginPhase(LivePhase::Update)) {
+        if (component->started_ && component->isActiveAndEnabled()) component->onUpdate();
+    }
 }
 
 void FrameRunner::runLateUpdate() {
-    forEachLive([](Component& component) {
-        if (component.started_) component.onLateUpdate();
-    });
+    for (Component* component : live_.beginPhase(LivePhase::LateUpdate)) {
+        if (component->started_ && component->isActiveAndEnabled()) component->onLateUpdate();
+    }
 }
 
 void FrameRunner::broadcastPause(bool paused) {

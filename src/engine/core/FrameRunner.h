@@ -3,17 +3,21 @@
 // The list is taken when the phase begins, in scene order, depth-first, in
 // component order; a component that stops being live during the phase is
 // skipped, and one that becomes live waits for the next phase. Memory is
-// only released in the destroy phase, so the list's pointers stay valid.
+// only released at the end of the frame, so the list's pointers stay valid.
+// The lists come from the live index (LiveIndex.h), which holds for each
+// frame hook only the components whose type overrides it; the broadcasts,
+// rare, walk the scenes.
 #include <vector>
 
 namespace engine {
 
 class Component;
+class LiveIndex;
 class SceneManager;
 
 class FrameRunner {
 public:
-    explicit FrameRunner(SceneManager& scenes) : scenes_(scenes) {}
+    FrameRunner(SceneManager& scenes, LiveIndex& live) : scenes_(scenes), live_(live) {}
 
     void runStarts();
     void runFixedUpdate();
@@ -29,6 +33,7 @@ private:
     void forEachLive(F&& call);
 
     SceneManager& scenes_;
+    LiveIndex& live_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 //   onDisable  each time it stops being enabled and active;
 //   onDestroy  once, when destroyed, only if onCreate ran;
 //   onApplicationPause, onApplicationFocus, onApplicationQuit.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     friend class FrameRunner;
     friend class Scheduler;
     friend class SceneObjectFactory;
+    friend class LiveIndex;
 
     SceneObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
@@ -81,6 +83,7 @@ private:
     bool live_ = false;     // onEnable ran and onDisable has not since
     bool started_ = false;  // onStart ran
     int routineCount_ = 0;  // routines owned and still running
+    std::uint32_t listed_ = 0;  // the LiveIndex lists it is in
 };
 
 }  // namespace engine

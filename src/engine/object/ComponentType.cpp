@@ -35,6 +35,19 @@ std::string shortTypeName(const std::type_info& type) {
     return full.substr(start);
 }
 
+std::uint32_t detail::nextCastKey() {
+    static std::uint32_t next = 0;
+    return next++;
+}
+
+std::ptrdiff_t ComponentType::learnCast(std::uint32_t key, Component* component, void* cast) const {
+    if (key >= castOffsets_.size()) castOffsets_.resize(key + 1, kUnknownCast);
+    const std::ptrdiff_t offset =
+        cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNoCast;
+    castOffsets_[key] = offset;
+    return offset;
+}
+
 std::unique_ptr<Component> ComponentType::create() const { return factory_ ? factory_() : nullptr; }
 
 const ComponentType::Field* ComponentType::field(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
+#include "engine/object/LiveIndex.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/scene/Scene.h"
@@ -77,6 +78,7 @@ void Lifecycle::bringUp(Component& component) {
     if (component.enabled_ && !component.live_ && !component.isDestroyed() &&
         component.owner_->hierarchyActive_) {
         component.live_ = true;
+        LiveIndex::joined(component);
         component.onEnable();
     }
 }
@@ -84,6 +86,7 @@ void Lifecycle::bringUp(Component& component) {
 void Lifecycle::bringDown(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
+    LiveIndex::left(component);
     component.onDisable();
 }
 

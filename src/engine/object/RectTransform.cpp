@@ -1,12 +1,15 @@
 #include "engine/object/RectTransform.h"
 
+#include "engine/object/SceneObject.h"
+
 namespace engine {
 
-Rect RectTransform::parentRect(bool& hasParentRect) const {
+const Rect* RectTransform::parentRect() const {
     SceneObject* parent = sceneObject().parent();
-    RectTransform* parentRect = parent ? parent->rectTransform() : nullptr;
-    hasParentRect = parentRect != nullptr;
-    return parentRect ? parentRect->rect() : Rect{};
+    RectTransform* rect = parent ? parent->rectTransform() : nullptr;
+    if (!rect) return nullptr;
+    rect->refresh();
+    return &rect->rect_;
 }
 
 Vec2 RectTransform::anchorReference(const Rect& parent) const {
@@ -15,54 +18,57 @@ Vec2 RectTransform::anchorReference(const Rect& parent) const {
     return {lerp(low.x, high.x, pivot_.x), lerp(low.y, high.y, pivot_.y)};
 }
 
-Rect RectTransform::rect() const {
+// Called by refresh(), with the parent's cache already up to date.
+Vec3 RectTransform::computeLocalPosition() const {
+    const Rect* parent = parentRect();
     Vec2 size = sizeDelta_;
     if (drivenSize_) {
         size = *drivenSize_;
-    } else {
-        bool hasParent = false;
-        Rect parent = parentRect(hasParent);
-        if (hasParent) {
-            size.x += parent.width * (anchorMax_.x - anchorMin_.x);
-            size.y += parent.height * (anchorMax_.y - anchorMin_.y);
-        }
+    } else if (parent) {
+        size.x += parent->width * (anchorMax_.x - anchorMin_.x);
+        size.y += parent->height * (anchorMax_.y - anchorMin_.y);
     }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Vec2 reference = parent ? anchorReference(*parent) : Vec2{};
+    derivedLocal_ = {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, depth_};
+    return derivedLocal_;
+}
+
+Rect RectTransform::rect() const {
+    refresh();
+    return rect_;
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
-    bool hasParent = false;
-    Rect parent = parentRect(hasParent);
+    const Rect* parent = parentRect();
+    Vec2 delta = sizeDelta_;
     if (axis == Axis::Horizontal) {
-        sizeDelta_.x = size - (hasParent ? parent.width * (anchorMax_.x - anchorMin_.x) : 0);
+        delta.x = size - (parent ? parent->width * (anchorMax_.x - anchorMin_.x) : 0);
     } else {
-        sizeDelta_.y = size - (hasParent ? parent.height * (anchorMax_.y - anchorMin_.y) : 0);
+        delta.y = size - (parent ? parent->height * (anchorMax_.y - anchorMin_.y) : 0);
     }
+    setSizeDelta(delta);
 }
 
 Vec3 RectTransform::localPosition() const {
-    bool hasParent = false;
-    Rect parent = parentRect(hasParent);
-    Vec2 reference = hasParent ? anchorReference(parent) : Vec2{};
-    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, depth_};
+    refresh();
+    return derivedLocal_;
 }
 
 void RectTransform::setLocalPosition(Vec3 position) {
-    bool hasParent = false;
-    Rect parent = parentRect(hasParent);
-    Vec2 reference = hasParent ? anchorReference(parent) : Vec2{};
-    anchoredPosition_ = {position.x - reference.x, position.y - reference.y};
-    depth_ = position.z;
+    const Rect* parent = parentRect();
+    const Vec2 reference = parent ? anchorReference(*parent) : Vec2{};
+    setAnchoredPosition3D({position.x - reference.x, position.y - reference.y, position.z});
 }
 
 void RectTransform::setAnchoredPosition3D(Vec3 v) {
-    anchoredPosition_ = {v.x, v.y};
-    depth_ = v.z;
+    change(anchoredPosition_, Vec2{v.x, v.y});
+    change(depth_, v.z);
 }
 
 void RectTransform::copyFrom(const Transform& other) {
     Transform::copyFrom(other);
-    if (auto* rect = dynamic_cast<const RectTransform*>(&other)) {
+    if (const RectTransform* rect = other.sceneObject().rectTransform()) {
         anchorMin_ = rect->anchorMin_;
         anchorMax_ = rect->anchorMax_;
         pivot_ = rect->pivot_;

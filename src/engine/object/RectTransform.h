@@ -1,9 +1,11 @@
 #pragma once
 // The transform of interface objects: a rectangle placed inside its parent's
 // rectangle by anchors (fractions of the parent), a pivot (fraction of its own
-// rectangle), a size offset and an anchored position. The local position is
-// derived from these and the parent's rectangle on every read, so a parent
-// that changes size moves its children at once without a layout pass.
+// rectangle), a size offset and an anchored position. The local position and
+// the rectangle are derived from these and the parent's rectangle, and kept
+// with the world values (Transform.h): every setter marks the subtree stale,
+// so a parent that changes size moves its children at the next read without
+// a layout pass.
 #include <optional>
 
 #include "engine/math/Rect.h"
@@ -11,7 +13,7 @@
 
 namespace engine {
 
-class RectTransform final : public Transform {
+class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
@@ -20,11 +22,11 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void setPivot(Vec2 v) { pivot_ = v; }
-    void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
-    void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void setAnchorMin(Vec2 v) { change(anchorMin_, v); }
+    void setAnchorMax(Vec2 v) { change(anchorMax_, v); }
+    void setPivot(Vec2 v) { change(pivot_, v); }
+    void setSizeDelta(Vec2 v) { change(sizeDelta_, v); }
+    void setAnchoredPosition(Vec2 v) { change(anchoredPosition_, v); }
     // Anchored position with depth (z is the local z).
     Vec3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, depth_}; }
     void setAnchoredPosition3D(Vec3 v);
@@ -38,11 +40,19 @@ public:
     void setLocalPosition(Vec3 position) override;
 
     // A root rectangle (a canvas) gets its size from outside: the screen.
-    void setDrivenSize(std::optional<Vec2> size) { drivenSize_ = size; }
+    void setDrivenSize(std::optional<Vec2> size) { change(drivenSize_, size); }
 
 private:
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        markDirty();
+    }
     void copyFrom(const Transform& other) override;
-    Rect parentRect(bool& hasParentRect) const;
+    Vec3 computeLocalPosition() const override;
+    // The parent's rectangle (its cache up to date); none under a plain transform.
+    const Rect* parentRect() const;
     Vec2 anchorReference(const Rect& parent) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
@@ -52,6 +62,8 @@ private:
     Vec2 anchoredPosition_;
     float depth_ = 0;
     std::optional<Vec2> drivenSize_;
+    mutable Rect rect_;
+    mutable Vec3 derivedLocal_;
 };
 
 }  // namespace engine

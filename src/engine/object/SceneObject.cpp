@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Lifecycle.h"
+#include "engine/object/LiveIndex.h"
 #include "engine/object/SceneObjectFactory.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, TransformKind kind) : name_(std::move(name)) {
+SceneObject::SceneObject(std::string name, TransformKind kind) : name_(std::move(name)), kind_(kind) {
     if (kind == TransformKind::Rect) {
         attach(std::make_unique<RectTransform>(), ComponentType::of<RectTransform>());
     } else {
@@ -58,12 +59,14 @@ void SceneObject::dontDestroyOnLoad() {
     Scene& persistent = Engine::require().scenes().persistentScene();
     if (top->scene_ == &persistent || !top->scene_) return;
     auto& roots = top->scene_->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == top; });
-    if (it == roots.end()) return;
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    roots.erase(it);
+    if (top->siblingIndex_ >= static_cast<int>(roots.size()) || roots[top->siblingIndex_].get() != top) return;
+    LiveIndex::beforeMove(*top);
+    std::unique_ptr<SceneObject> owned = std::move(roots[top->siblingIndex_]);
+    roots.erase(roots.begin() + top->siblingIndex_);
+    renumber(roots, top->siblingIndex_);
     top->setSceneRecursive(&persistent);
-    persistent.roots_.push_back(std::move(owned));
+    addRoot(persistent, std::move(owned));
+    LiveIndex::afterMove(*top);
 }
 
 SceneObject* SceneObject::root() {
@@ -119,22 +122,28 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::siblings() {
     return none;
 }
 
-int SceneObject::siblingIndex() const {
-    auto& list = const_cast<SceneObject*>(this)->siblings();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
-    }
-    return 0;
+void SceneObject::renumber(std::vector<std::unique_ptr<SceneObject>>& list, std::size_t from) {
+    for (std::size_t i = from; i < list.size(); ++i) list[i]->siblingIndex_ = static_cast<int>(i);
+}
+
+void SceneObject::addRoot(Scene& scene, std::unique_ptr<SceneObject> root) {
+    root->siblingIndex_ = static_cast<int>(scene.roots_.size());
+    root->transform_->markDirty();
+    scene.roots_.push_back(std::move(root));
 }
 
 void SceneObject::setSiblingIndex(int index) {
     auto& list = siblings();
-    int current = siblingIndex();
-    if (list.empty() || list[current].get() != this) return;
-    int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    const int current = siblingIndex_;
+    if (list.empty() || current >= static_cast<int>(list.size()) || list[current].get() != this) return;
+    const int target = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (target == current) return;
+    LiveIndex::beforeMove(*this);
     std::unique_ptr<SceneObject> self = std::move(list[current]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(self));
+    renumber(list, static_cast<std::size_t>(std::min(current, target)));
+    LiveIndex::afterMove(*this);
 }
 
 void SceneObject::setAsLastSibling() { setSiblingIndex(static_cast<int>(siblings().size()) - 1); }
@@ -148,21 +157,22 @@ bool SceneObject::isChildOf(const SceneObject* ancestor) const {
 
 std::unique_ptr<SceneObject> SceneObject::detach() {
     auto& list = siblings();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() != this) continue;
-        std::unique_ptr<SceneObject> self = std::move(*it);
-        list.erase(it);
-        parent_ = nullptr;
-        return self;
-    }
-    return nullptr;
+    const std::size_t at = static_cast<std::size_t>(siblingIndex_);
+    if (at >= list.size() || list[at].get() != this) return nullptr;
+    std::unique_ptr<SceneObject> self = std::move(list[at]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    renumber(list, at);
+    parent_ = nullptr;
+    return self;
 }
 
 void SceneObject::adopt(std::unique_ptr<SceneObject> child, std::size_t index) {
     child->parent_ = this;
     child->setSceneRecursive(scene_);
+    child->transform_->markDirty();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    renumber(children_, index);
 }
 
 void SceneObject::setSceneRecursive(Scene* scene) {
@@ -181,14 +191,19 @@ void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
     float worldRotation = transform_->rotation();
     Vec3 worldScale = transform_->lossyScale();
 
+    LiveIndex::beforeMove(*this);
     std::unique_ptr<SceneObject> self = detach();
-    if (!self) return;
+    if (!self) {
+        LiveIndex::afterMove(*this);
+        return;
+    }
     if (newParent) {
         newParent->adopt(std::move(self), newParent->children_.size());
     } else {
         setSceneRecursive(targetScene);
-        targetScene->roots_.push_back(std::move(self));
+        addRoot(*targetScene, std::move(self));
     }
+    LiveIndex::afterMove(*this);
     if (worldPositionStays) {
         Vec3 parentScale = newParent ? newParent->transform().lossyScale() : Vec3::one();
         auto divide = [](float value, float by, float fallback) { return by != 0 ? value / by : fallback; };
@@ -202,7 +217,9 @@ void SceneObject::setParent(SceneObject* newParent, bool worldPositionStays) {
     Lifecycle::refresh(*this);
 }
 
-RectTransform* SceneObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* SceneObject::rectTransform() const {
+    return kind_ == TransformKind::Rect ? static_cast<RectTransform*>(transform_) : nullptr;
+}
 
 Component* SceneObject::attach(std::unique_ptr<Component> component, const ComponentType& type) {
     Component* raw = component.get();

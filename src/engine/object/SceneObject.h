@@ -54,7 +54,8 @@ public:
     SceneObject* child(std::size_t index) const { return children_.at(index).get(); }
     // A direct child by name, or a path of names separated by "/".
     SceneObject* findChild(std::string_view nameOrPath) const;
-    int siblingIndex() const;
+    // Its place among its parent's children (or its scene's roots).
+    int siblingIndex() const { return siblingIndex_; }
     void setSiblingIndex(int index);
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
@@ -66,6 +67,7 @@ public:
 
     Transform& transform() const { return *transform_; }
     RectTransform* rectTransform() const;
+    bool hasRectTransform() const { return kind_ == TransformKind::Rect; }
 
     template <class T>
     T* addComponent();
@@ -83,6 +85,10 @@ public:
     // This object and its ancestors.
     template <class T>
     T* getComponentInParent() const;
+    // Calls `visit(T&)` for each component of type T, in order, without
+    // collecting them first.
+    template <class T, class F>
+    void forEachComponent(F&& visit) const;
 
     std::span<const std::unique_ptr<Component>> components() const { return components_; }
     std::span<const std::unique_ptr<SceneObject>> children() const { return children_; }
@@ -106,11 +112,15 @@ private:
     std::vector<std::unique_ptr<SceneObject>>& siblings();
     std::unique_ptr<SceneObject> detach();
     void adopt(std::unique_ptr<SceneObject> child, std::size_t index);
+    static void addRoot(Scene& scene, std::unique_ptr<SceneObject> root);
+    static void renumber(std::vector<std::unique_ptr<SceneObject>>& list, std::size_t from);
     void setSceneRecursive(Scene* scene);
 
     std::string name_;
     std::string tag_ = "Untagged";
+    TransformKind kind_;
     int layer_ = 0;
+    int siblingIndex_ = 0;  // kept by every change of a children or roots list
     bool activeSelf_ = true;
     bool hierarchyActive_ = false;  // kept by Lifecycle; false outside a loaded scene
     Scene* scene_ = nullptr;
@@ -129,7 +139,7 @@ template <class T>
 T* SceneObject::getComponent() const {
     for (const auto& component : components_) {
         if (component->isDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = component->type().template cast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -137,11 +147,17 @@ T* SceneObject::getComponent() const {
 template <class T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_) {
-        if (component->isDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    }
+    forEachComponent<T>([&found](T& match) { found.push_back(&match); });
     return found;
+}
+
+template <class T, class F>
+void SceneObject::forEachComponent(F&& visit) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
+        if (component->isDestroyed()) continue;
+        if (T* match = component->type().template cast<T>(component)) visit(*match);
+    }
 }
 
 template <class F>
@@ -166,9 +182,7 @@ std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const
     std::vector<T*> found;
     if (!includeInactive && !hierarchyActive_) return found;
     const_cast<SceneObject*>(this)->forEachInSubtree(
-        [&](SceneObject& object) {
-            for (T* match : object.getComponents<T>()) found.push_back(match);
-        },
+        [&](SceneObject& object) { object.forEachComponent<T>([&found](T& match) { found.push_back(&match); }); },
         includeInactive);
     return found;
 }

@@ -31,7 +31,7 @@ SceneObject* SceneObjectFactory::place(std::unique_ptr<SceneObject> tree, SceneO
         parent->adopt(std::move(tree), parent->children_.size());
     } else {
         raw->setSceneRecursive(&scene);
-        scene.roots_.push_back(std::move(tree));
+        SceneObject::addRoot(scene, std::move(tree));
     }
     if (beforeActivation) beforeActivation(*raw);
     Lifecycle::refresh(*raw);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/SceneObject.h"
+
 namespace engine {
 
 Affine2D Affine2D::then(const Affine2D& o) const {
@@ -33,25 +35,63 @@ Transform* Transform::parentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
+void Transform::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (const auto& child : sceneObject().children()) child->transform().markDirty();
+}
+
+void Transform::refresh() const {
+    if (!dirty_) return;
+    const Transform* parent = parentTransform();
+    if (parent) parent->refresh();
+    const Vec3 local = computeLocalPosition();
+    const Affine2D own = Affine2D::trs(local.xy(), localRotation_, localScale_.xy());
+    if (parent) {
+        world_ = own.then(parent->world_);
+        worldPosition_ = {world_.tx, world_.ty, parent->worldPosition_.z + local.z * parent->lossyScale_.z};
+        worldRotation_ = parent->worldRotation_ + localRotation_;
+        lossyScale_ = scaled(localScale_, parent->lossyScale_);
+    } else {
+        world_ = own;
+        worldPosition_ = local;
+        worldRotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
+}
+
+void Transform::setLocalPosition(Vec3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    markDirty();
+}
+
+void Transform::setLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    markDirty();
+}
+
+void Transform::setLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    markDirty();
+}
+
 Affine2D Transform::parentToWorld() const {
     Transform* parent = parentTransform();
     return parent ? parent->localToWorld() : Affine2D{};
 }
 
-Affine2D Transform::localToWorld() const {
-    Vec3 p = localPosition();
-    Affine2D local = Affine2D::trs(p.xy(), localRotation_, localScale_.xy());
-    return local.then(parentToWorld());
+const Affine2D& Transform::localToWorld() const {
+    refresh();
+    return world_;
 }
 
 Vec3 Transform::position() const {
-    Vec3 local = localPosition();
-    Vec2 xy = parentToWorld().apply(local.xy());
-    float z = local.z;
-    for (Transform* p = parentTransform(); p; p = p->parentTransform()) {
-        z = p->localPosition().z + z * p->localScale_.z;
-    }
-    return {xy.x, xy.y, z};
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -60,7 +100,7 @@ void Transform::setPosition(Vec3 world) {
         setLocalPosition(world);
         return;
     }
-    Affine2D toWorld = parent->localToWorld();
+    const Affine2D& toWorld = parent->localToWorld();
     Vec3 local = localPosition();
     if (toWorld.invertible()) {
         Vec2 xy = toWorld.inverse().apply(world.xy());
@@ -74,26 +114,25 @@ void Transform::setPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-    float degrees = localRotation_;
-    for (Transform* p = parentTransform(); p; p = p->parentTransform()) degrees += p->localRotation_;
-    return degrees;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(float worldDegrees) {
     Transform* parent = parentTransform();
-    localRotation_ = worldDegrees - (parent ? parent->rotation() : 0.0f);
+    setLocalRotation(worldDegrees - (parent ? parent->rotation() : 0.0f));
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale_;
-    for (Transform* p = parentTransform(); p; p = p->parentTransform()) s = scaled(s, p->localScale_);
-    return s;
+    refresh();
+    return lossyScale_;
 }
 
 void Transform::copyFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    markDirty();
 }
 
 }  // namespace engine

@@ -3,17 +3,17 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneQueries.h"
+#include "engine/object/LiveRegistry.h"
 
 namespace engine {
 namespace {
 const bool registered = ComponentType::registerType<Camera>();
+const bool registry = LiveRegistry<Camera>::declare();
 }
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* camera : findAll<Camera>(false)) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (Camera* camera : LiveRegistry<Camera>::live()) {
         if (camera->sceneObject().tag() == "MainCamera") return camera;
         if (!first) first = camera;
     }

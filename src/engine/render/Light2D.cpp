@@ -2,11 +2,13 @@
 
 #include "engine/core/RunLocal.h"
 #include "engine/object/ComponentType.h"
+#include "engine/object/LiveRegistry.h"
 
 namespace engine {
 namespace {
 
 const bool registered = ComponentType::registerType<Light2D>();
+const bool registry = LiveRegistry<Light2D>::declare();
 
 RunLocal<Color> frameTint{Color::white()};
 
@@ -16,12 +18,9 @@ Color Light2D::tint() const { return {color_.r * intensity_, color_.g * intensit
 
 Color Light2D::worldTint() { return *frameTint; }
 
-void Light2D::pickFrameLight(std::span<Light2D* const> lightsInSceneOrder) {
-    Color picked = Color::white();
-    for (const Light2D* light : lightsInSceneOrder) {
-        if (light->isActiveAndEnabled()) picked = light->tint();
-    }
-    frameTint = picked;
+void Light2D::pickFrameLight() {
+    const LiveView<Light2D> lights = LiveRegistry<Light2D>::live();
+    *frameTint = lights.empty() ? Color::white() : lights[lights.size() - 1]->tint();
 }
 
 }  // namespace engine

@@ -5,8 +5,6 @@
 //
 // The renderer picks the frame's light once, before it draws the world, so
 // every world renderable of a frame sees the same tint.
-#include <span>
-
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Schema.h"
@@ -24,8 +22,8 @@ public:
 
     // The tint of the frame being drawn (white until a light is picked).
     static Color worldTint();
-    // Picks the last live light of `lightsInSceneOrder` for this frame.
-    static void pickFrameLight(std::span<Light2D* const> lightsInSceneOrder);
+    // Picks the last live light in scene order for this frame.
+    static void pickFrameLight();
 
     static void describe(Schema<Light2D>& s) {
         s.field("color", &Light2D::color_).field("intensity", &Light2D::intensity_);

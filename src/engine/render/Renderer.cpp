@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/LiveRegistry.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -16,35 +17,12 @@
 namespace engine {
 namespace {
 
-// What a frame draws, in scene order.
-struct SceneContents {
-    std::vector<Camera*> cameras;
-    std::vector<WorldRenderable*> renderables;
-    std::vector<Light2D*> lights;
-};
 
-template <class T>
-void collectLive(SceneObject& object, std::vector<T*>& out) {
-    for (T* component : object.getComponents<T>()) {
-        if (component->isActiveAndEnabled()) out.push_back(component);
-    }
-}
-
-SceneContents collect(SceneManager& scenes) {
-    SceneContents contents;
-    scenes.forEachRoot([&](SceneObject& root) {
-        if (!root.activeInHierarchy()) return;
-        root.forEachInSubtree(
-            [&](SceneObject& object) {
-                collectLive(object, contents.cameras);
-                collectLive(object, contents.renderables);
-                collectLive(object, contents.lights);
-            },
-            false);
-    });
-    std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    return contents;
+// The frame's cameras: by depth, ties in scene order.
+void collectCameras(std::vector<const Camera*>& out) {
+    out.clear();
+    for (const Camera* camera : LiveRegistry<Camera>::live()) out.push_back(camera);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
 }
 
 }  // namespace
@@ -59,11 +37,11 @@ Renderer::~Renderer() = default;
 void Renderer::renderFrame(SceneManager& scenes) {
     list_.clear();
     layoutCanvases(scenes);
-    const SceneContents contents = collect(scenes);
-    Light2D::pickFrameLight(contents.lights);
-    sortWorld(contents.renderables);
-    background_ = contents.cameras.empty() ? kNoCameraBackground : contents.cameras.front()->backgroundColor();
-    for (const Camera* camera : contents.cameras) {
+    collectCameras(cameras_);
+    Light2D::pickFrameLight();
+    sortWorld();
+    background_ = cameras_.empty() ? kNoCameraBackground : cameras_.front()->backgroundColor();
+    for (const Camera* camera : cameras_) {
         drawWorld(*camera);
         drawCameraCanvases(scenes, *camera, list_);
     }
@@ -73,9 +51,9 @@ void Renderer::renderFrame(SceneManager& scenes) {
     window_->present();
 }
 
-void Renderer::sortWorld(const std::vector<WorldRenderable*>& renderables) {
+void Renderer::sortWorld() {
     world_.clear();
-    for (const WorldRenderable* renderable : renderables) {
+    for (const WorldRenderable* renderable : LiveRegistry<WorldRenderable>::live()) {
         world_.push_back({renderable, layers_.indexOf(renderable->sortingLayer()), renderable->sortingOrder(),
                           renderable->transform().position().z});
     }

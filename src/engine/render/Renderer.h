@@ -53,7 +53,7 @@ private:
         int order;
         float depth;
     };
-    void sortWorld(const std::vector<WorldRenderable*>& renderables);
+    void sortWorld();
     void drawWorld(const Camera& camera);
 
     Window* window_;
@@ -61,6 +61,7 @@ private:
     SortingLayers layers_;
     DrawList list_;
     std::vector<Sorted> world_;
+    std::vector<const Camera*> cameras_;
     Color background_ = kNoCameraBackground;
 };
 

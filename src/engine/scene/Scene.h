@@ -18,6 +18,9 @@ public:
 
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
+    // Where it comes among the loaded scenes (scene order): the scene of
+    // objects that survive loads comes last.
+    int loadOrder() const { return loadOrder_; }
     std::span<const std::unique_ptr<SceneObject>> rootObjects() const { return roots_; }
 
 private:
@@ -28,6 +31,7 @@ private:
 
     std::string name_;
     bool loaded_ = false;
+    int loadOrder_ = 0;
     std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

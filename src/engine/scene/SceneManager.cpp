@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/object/Lifecycle.h"
@@ -34,9 +35,15 @@ void logUnknownScene(std::string_view name) {
 SceneManager::SceneManager(Clock& clock, bool deterministic)
     : clock_(clock), deterministic_(deterministic), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     persistent_->loaded_ = true;
-    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    persistent_->loadOrder_ = std::numeric_limits<int>::max();
+    addScene("Untitled");
+}
+
+void SceneManager::addScene(const std::string& name) {
+    scenes_.push_back(std::make_unique<Scene>(name));
     active_ = scenes_.back().get();
     active_->loaded_ = true;
+    active_->loadOrder_ = static_cast<int>(scenes_.size()) - 1;
 }
 
 SceneManager::~SceneManager() { unloadAll(); }
@@ -130,9 +137,7 @@ bool SceneManager::switchTo(const std::string& name, const Result<Json>& documen
         return false;
     }
     unloadCurrent();
-    scenes_.push_back(std::make_unique<Scene>(name));
-    active_ = scenes_.back().get();
-    active_->loaded_ = true;
+    addScene(name);
     clock_.markSceneLoaded();
     for (auto& root : roots.value()) SceneObjectFactory::place(std::move(root), nullptr, *active_);
     return true;
@@ -155,9 +160,7 @@ void SceneManager::unloadAll() {
     asyncLoads_.clear();
     unloadCurrent();
     while (!persistent_->roots_.empty()) Lifecycle::destroyNow(persistent_->roots_.back().get());
-    scenes_.push_back(std::make_unique<Scene>("Untitled"));
-    active_ = scenes_.back().get();
-    active_->loaded_ = true;
+    addScene("Untitled");
 }
 
 }  // namespace engine

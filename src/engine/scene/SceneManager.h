@@ -91,6 +91,8 @@ private:
     };
 
     bool switchTo(const std::string& name, const Result<Json>& document);
+    // A new, empty scene loaded after the others; it becomes the active one.
+    void addScene(const std::string& name);
     void unloadCurrent();
 
     Clock& clock_;

@@ -1,9 +1,13 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/object/LiveRegistry.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
+namespace {
+const bool registry = LiveRegistry<Graphic>::declare();
+}  // namespace
 
 void Graphic::populate(DrawList&, const Affine2D&, float) const {}
 
