@@ -217,6 +217,7 @@ void GameController::ClearBoxes(bool destroyAll) {
     boxInScreenCount = 0;
     if (boxsContainer) boxsContainer->transform().setLocalPosition(Vec3::zero());
     heldBoxes.clear();
+    for (std::vector<LaneTile>& lane : laneTiles_) lane.clear();
 }
 
 namespace {

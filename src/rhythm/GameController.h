@@ -14,6 +14,18 @@
 // so in every frame the controller scrolls and judges before any tile takes
 // its own step.
 //
+// Judgement invariant: a new touch is judged against where the tiles were
+// when it happened (its platform timestamp), not where the frame that reads
+// it finds them: tiles move linearly with time, so the tap line is taken
+// boxSpeed x (the touch's age in game time) lower against them. Ratings,
+// scores and the hit tests are the same formulas at that moment, whatever
+// the frame rate.
+//
+// Lane invariant: the tiles in play are kept per lane from the lowest up, so
+// a touch looks only at the few tiles of its lanes near the tap line; the
+// container only scrolls, so the lowest tile in the container is the lowest
+// on screen.
+//
 // Clock invariant: the music follows the tiles' own clock. Whenever the
 // tiles move and the music is not playing, the frame loop starts it at
 // movingElapsed - timeMoving (once that is not negative), so a pause, a
@@ -21,6 +33,7 @@
 //
 // Sequence invariant: a stage sequence's done-step runs exactly once, either
 // at the sequence's end or through skipAction, which is cleared when taken.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +42,7 @@
 #include "core/ImageAnimate.h"
 #include "core/SceneObjectPool.h"
 #include "engine/core/RunLocal.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -200,6 +214,9 @@ public:
 
     float tapLineWorldY() const;
     float containerWorldY() const;
+    // The tap line against the tiles as they were when the touch being
+    // judged happened (the tap line itself outside the touch pass).
+    float tapLineAtTouch() const { return tapLineWorldY() - touchTravel_; }
 
     static void describe(Schema<GameController>& s) {
         s.field("boxsContainer", &GameController::boxsContainer)
@@ -267,8 +284,24 @@ private:
     // Analytics progression: the song id followed by its playlist position.
     std::string progressionName() const;
 
+    // A tile in play in its lane; its number as spawned tells a recycled
+    // tile (now elsewhere) from the one that was added.
+    struct LaneTile {
+        Ref<BoxBase> tile;
+        int boxID = 0;
+        bool isLong = false;
+    };
+    void addToLane(BoxBase& tile, int lane);
+    BoxBase* inPlay(const LaneTile& entry) const;
+    // Drops the tiles that left play and puts each lane in order again.
+    void tidyLanes();
+    // How far the tiles have moved since the touch happened (world units).
+    float travelSince(const Touch& touch) const;
+
     RoutineHandle countdownRoutine_;
     RoutineHandle beginPlayRoutine_;
+    std::array<std::vector<LaneTile>, 4> laneTiles_;
+    float touchTravel_ = 0;
 };
 
 }  // namespace tunefall

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "core/AudioManager2.h"
 #include "core/DelayedCall.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Haptics.h"
@@ -37,13 +39,32 @@ constexpr float kHoldHapticSeconds = 5;
 constexpr float kTouchEffectSeconds = 1;
 constexpr int kMissSoundCount = 3;
 
-bool containsBoxId(const std::vector<Ref<SceneObject>>& held, int boxID) {
-    return std::any_of(held.begin(), held.end(), [boxID](const Ref<SceneObject>& object) {
-        const BoxBase* tile = object ? object->getComponent<BoxBase>() : nullptr;
-        return tile && tile->boxID == boxID;
-    });
+// A touch older than this (a frame that stalled) is judged as this old.
+constexpr double kMaxTouchAge = 0.1;
+
+std::unordered_set<int> boxIdsOf(const std::vector<Ref<SceneObject>>& held) {
+    std::unordered_set<int> ids;
+    for (const Ref<SceneObject>& object : held) {
+        if (const BoxBase* tile = object ? object->getComponent<BoxBase>() : nullptr) ids.insert(tile->boxID);
+    }
+    return ids;
+}
+
+// As the pools list them: lowest first; at one height short tiles before
+// long ones, each in spawning order.
+bool judgedBefore(const BoxBase* a, const BoxBase* b) {
+    const float ya = a->transform().localPosition().y, yb = b->transform().localPosition().y;
+    if (ya != yb) return ya < yb;
+    const bool longA = a->isLongNote(), longB = b->isLongNote();
+    if (longA != longB) return !longA;
+    return a->boxID < b->boxID;
 }
 }  // namespace
+
+float GameController::travelSince(const Touch& touch) const {
+    const double age = std::clamp(Time::unscaledTime() - touch.time, 0.0, kMaxTouchAge);
+    return boxSpeed * static_cast<float>(age * Time::timeScale());
+}
 
 void GameController::touchPass() {
     const std::span<const Touch> touches = Input::touches();
@@ -51,6 +72,7 @@ void GameController::touchPass() {
         heldBoxes.clear();
         return;
     }
+    tidyLanes();
     Camera* camera = mainCamera.get();
     std::vector<Ref<SceneObject>> newHeld;
     for (const Touch& touch : touches) {
@@ -59,11 +81,13 @@ void GameController::touchPass() {
         const Vec3 point{world.x, world.y, 0};
         switch (touch.phase) {
             case TouchPhase::Began: {
+                touchTravel_ = travelSince(touch);
                 std::vector<BoxBase*> tiles = getBoxTouched(point, false, false);
                 if (!tiles.empty()) {
                     OnBoxTouchBegan(*tiles.front());
                     newHeld.push_back(&tiles.front()->sceneObject());
                 }
+                touchTravel_ = 0;
                 CheckMissPress(point.x, point.y, newHeld);
                 break;
             }
@@ -80,37 +104,53 @@ void GameController::touchPass() {
                 break;
         }
     }
+    const std::unordered_set<int> stillHeld = boxIdsOf(newHeld);
     for (const Ref<SceneObject>& object : heldBoxes) {
         BoxBase* tile = object ? object->getComponent<BoxBase>() : nullptr;
-        if (tile && !containsBoxId(newHeld, tile->boxID)) tile->touchEnd();
+        if (tile && !stillHeld.contains(tile->boxID)) tile->touchEnd();
     }
     heldBoxes = std::move(newHeld);
 }
 
 std::vector<BoxBase*> GameController::getBoxTouched(Vec3 point, bool onlyLong, bool held) {
-    const Vec3 probe{point.x, tapLineWorldY(), point.z};
+    const Vec3 probe{point.x, tapLineAtTouch(), point.z};
     std::vector<BoxBase*> tiles = collectTouched(probe, onlyLong, held, false);
     if (!held && tiles.empty()) tiles = collectTouched(probe, onlyLong, held, true);
-    std::sort(tiles.begin(), tiles.end(), [](const BoxBase* a, const BoxBase* b) {
-        return a->transform().localPosition().y < b->transform().localPosition().y;
-    });
+    std::sort(tiles.begin(), tiles.end(), judgedBefore);
     return tiles;
 }
 
-std::vector<BoxBase*> GameController::collectTouched(Vec3 probe, bool onlyLong, bool held, bool wide) {
-    std::vector<BoxBase*> found;
-    auto visit = [&](const SceneObjectPool& pool, bool isLongPool) {
-        for (const Ref<SceneObject>& object : pool.usedObjects) {
-            if (!object || !object->activeInHierarchy()) continue;
-            const BoxBase* tile = object->getComponent<BoxBase>();
-            if (!tile) continue;
-            const bool hit = wide ? IsTouchNearBox(probe, *tile, isLongPool, held)
-                                  : IsTouchOnBox(probe, *tile, isLongPool, held);
-            if (hit) found.push_back(const_cast<BoxBase*>(tile));
-        }
+BoxBase* GameController::inPlay(const LaneTile& entry) const {
+    BoxBase* tile = entry.tile.get();
+    return tile && tile->boxID == entry.boxID && tile->sceneObject().activeInHierarchy() ? tile : nullptr;
+}
+
+void GameController::tidyLanes() {
+    const auto lower = [](const LaneTile& a, const LaneTile& b) {
+        return a.tile->transform().localPosition().y < b.tile->transform().localPosition().y;
     };
-    if (!onlyLong) visit(boxSquarePool, false);
-    visit(boxSquareLongPool, true);
+    for (std::vector<LaneTile>& lane : laneTiles_) {
+        std::erase_if(lane, [this](const LaneTile& entry) { return !inPlay(entry); });
+        if (!std::is_sorted(lane.begin(), lane.end(), lower)) std::stable_sort(lane.begin(), lane.end(), lower);
+    }
+}
+
+// Each lane is read from its lowest tile up to the first one whose hit band
+// starts above the probe: every tile above it is out of reach too.
+std::vector<BoxBase*> GameController::collectTouched(Vec3 probe, bool onlyLong, bool held, bool wide) {
+    const float halfWidth = wide ? BoxBase::SIZE_X + BoxBase::EXTRA_X : BoxBase::SIZE_X;
+    const float band = wide ? GameConstants::TOUCH_LINE_OFFSET * boxSpeed / GameConstants::DEFAULT_BOX_SPEED
+                            : GameConstants::DEFAULT_BOX_SIZE * BoxBase::EXTRA_Y;
+    std::vector<BoxBase*> found;
+    for (const std::vector<LaneTile>& lane : laneTiles_) {
+        for (const LaneTile& entry : lane) {
+            BoxBase* tile = inPlay(entry);
+            if (!tile) continue;
+            if (tile->transform().position().y - band > probe.y) break;
+            if (onlyLong && !entry.isLong) continue;
+            if (passesHitTest(probe, *tile, entry.isLong, held, halfWidth, band)) found.push_back(tile);
+        }
+    }
     return found;
 }
 
@@ -136,7 +176,7 @@ bool GameController::IsTouchNearBox(Vec3 point, const BoxBase& tile, bool isLong
 
 void GameController::OnBoxTouchBegan(BoxBase& tile) {
     if (tile.isOpponent) return;
-    tile.touchedBox(tapLineWorldY() - tile.transform().position().y, containerWorldY());
+    tile.touchedBox(tapLineAtTouch() - tile.transform().position().y, containerWorldY());
 }
 
 void GameController::OnBoxTouchHeld(BoxBase& tile) {
@@ -203,7 +243,7 @@ void GameController::TruePressButton(bool isOpponent) {
 }
 
 BonusState GameController::GetTouchRating(const BoxBase& tile) const {
-    const float distance = std::fabs(tile.transform().position().y - tapLineWorldY());
+    const float distance = std::fabs(tile.transform().position().y - tapLineAtTouch());
     if (distance <= PERFECT_DISTANCE) return BonusState::PERFECT;
     if (distance <= GOOD_DISTANCE) return BonusState::GOOD;
     if (distance <= COOL_DISTANCE) return BonusState::COOL;

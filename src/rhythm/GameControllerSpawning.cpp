@@ -64,12 +64,19 @@ void GameController::SpawnBox(const ChartTileEntry& entry, float length, float s
                   lane, noteId, !isPlayerSide, show);
     tile->setScaleBox(size, entry.num);
     tile->isLastBox = musicController && spawnedBoxCount == musicController->levelData.numNote;
+    addToLane(*tile, lane);
     if (indexInBatch == 0) rowAnchorTile = tile;
     if (BoxBase* previous = lastSpawnedBox.get()) {
         tile->previousBox = previous;
         previous->nextBox = tile;
     }
     lastSpawnedBox = tile;
+}
+
+// Later tiles are higher: they join their lane at its end (the touch pass
+// puts a lane in order again if they do not).
+void GameController::addToLane(BoxBase& tile, int lane) {
+    laneTiles_[std::clamp(lane, 0, 3)].push_back(LaneTile{&tile, tile.boxID, tile.pool == &boxSquareLongPool});
 }
 
 Vec3 GameController::GetLanePosition(int& lane, int /*indexInBatch*/, int noteId) const {

@@ -22,6 +22,13 @@ struct Touch {
     Vec2 position;
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    // When its phase began, on the clock of Time::unscaledTime(), from the
+    // platform's event timestamps: the press of a Began touch, the latest
+    // move of a Moved one, the lift of an Ended or Canceled one; a
+    // Stationary touch keeps the time of its last event. At or before the
+    // frame that reports it, so a press between two frames tells when it
+    // really happened.
+    double time = 0;
 };
 
 struct Input {

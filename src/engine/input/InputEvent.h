@@ -4,6 +4,7 @@
 // travel exactly the path real devices take.
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -23,6 +24,12 @@ struct TouchSource {
 
 namespace input_events {
 
+// When a pointer event happened, in seconds on the clock of
+// Time::unscaledTime() (the platform's event timestamp brought onto it).
+// Unstamped events (injected without a time) count as happening when the
+// frame that latches them begins.
+constexpr double kUnstamped = std::numeric_limits<double>::quiet_NaN();
+
 // Key repeats never become events.
 struct Key {
     KeyCode key;
@@ -33,6 +40,7 @@ struct Text {
 };
 struct MouseMove {
     Vec2 position;
+    double time = kUnstamped;
 };
 // Wheel steps: y positive away from the user, x positive to the right.
 struct MouseWheel {
@@ -43,12 +51,14 @@ struct MouseButton {
     int button;
     bool down;
     Vec2 position;
+    double time = kUnstamped;
 };
 enum class FingerAction { Down, Move, Up, Cancel };
 struct Finger {
     TouchSource source;
     FingerAction action;
     Vec2 position;
+    double time = kUnstamped;
 };
 // Pads are SDL joystick instance ids; injected pad input uses kInjectedPad.
 struct PadButton {

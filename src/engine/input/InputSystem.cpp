@@ -45,7 +45,8 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::beginFrame(float unscaledDeltaSeconds) {
-    raw_.beginFrame();
+    Engine* engine = Engine::current();
+    raw_.beginFrame(engine ? engine->clock().unscaledTime() : 0.0);
     while (!pending_.empty() && !raw_.undoes(pending_.front())) {
         raw_.apply(pending_.front());
         pending_.pop_front();
@@ -62,14 +63,20 @@ void InputSystem::mouseWheel(Vec2 delta) { queue(MouseWheel{delta}); }
 void InputSystem::mouseDown(int button, Vec2 position) { queue(MouseButton{button, true, position}); }
 void InputSystem::mouseUp(int button, Vec2 position) { queue(MouseButton{button, false, position}); }
 
-void InputSystem::queueFinger(std::int64_t id, FingerAction action, Vec2 position) {
-    queue(Finger{TouchSource{false, kInjectedTouchDevice, id}, action, position});
+void InputSystem::queueFinger(std::int64_t id, FingerAction action, Vec2 position, double time) {
+    queue(Finger{TouchSource{false, kInjectedTouchDevice, id}, action, position, time});
 }
 
-void InputSystem::fingerDown(std::int64_t id, Vec2 position) { queueFinger(id, FingerAction::Down, position); }
-void InputSystem::fingerMove(std::int64_t id, Vec2 position) { queueFinger(id, FingerAction::Move, position); }
-void InputSystem::fingerUp(std::int64_t id, Vec2 position) { queueFinger(id, FingerAction::Up, position); }
-void InputSystem::fingerCancel(std::int64_t id) { queueFinger(id, FingerAction::Cancel, {}); }
+void InputSystem::fingerDown(std::int64_t id, Vec2 position, double time) {
+    queueFinger(id, FingerAction::Down, position, time);
+}
+void InputSystem::fingerMove(std::int64_t id, Vec2 position, double time) {
+    queueFinger(id, FingerAction::Move, position, time);
+}
+void InputSystem::fingerUp(std::int64_t id, Vec2 position, double time) {
+    queueFinger(id, FingerAction::Up, position, time);
+}
+void InputSystem::fingerCancel(std::int64_t id, double time) { queueFinger(id, FingerAction::Cancel, {}, time); }
 void InputSystem::padButton(std::string_view name, bool down) {
     queue(PadButton{kInjectedPad, std::string(name), down});
 }

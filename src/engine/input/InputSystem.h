@@ -48,6 +48,8 @@ public:
     // Injection: queued exactly like window events, latched at the next
     // beginFrame. Positions are screen pixels (bottom-left origin); finger
     // ids are the device's own ids, mapped to small touch ids like SDL's.
+    // A finger's `time` (Time::unscaledTime's clock) says when it happened,
+    // between frames; without one it happens when the next frame begins.
     void pressKey(KeyCode key);
     void releaseKey(KeyCode key);
     void typeText(std::string_view utf8);
@@ -55,10 +57,10 @@ public:
     void mouseWheel(Vec2 delta);
     void mouseDown(int button, Vec2 position);
     void mouseUp(int button, Vec2 position);
-    void fingerDown(std::int64_t id, Vec2 position);
-    void fingerMove(std::int64_t id, Vec2 position);
-    void fingerUp(std::int64_t id, Vec2 position);
-    void fingerCancel(std::int64_t id);
+    void fingerDown(std::int64_t id, Vec2 position, double time = input_events::kUnstamped);
+    void fingerMove(std::int64_t id, Vec2 position, double time = input_events::kUnstamped);
+    void fingerUp(std::int64_t id, Vec2 position, double time = input_events::kUnstamped);
+    void fingerCancel(std::int64_t id, double time = input_events::kUnstamped);
     void padButton(std::string_view name, bool down);
     void padAxis(std::string_view name, float value);
     void setFocus(bool focused);
@@ -75,7 +77,7 @@ public:
 
 private:
     void handleControllerDevice(const SDL_Event& event);
-    void queueFinger(std::int64_t id, input_events::FingerAction action, Vec2 position);
+    void queueFinger(std::int64_t id, input_events::FingerAction action, Vec2 position, double time);
 
     InputMap map_;
     std::deque<InputEvent> pending_;

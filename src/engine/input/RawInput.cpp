@@ -1,5 +1,6 @@
 #include "engine/input/RawInput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -10,7 +11,8 @@ constexpr int kLeftButton = 0;
 
 }  // namespace
 
-void RawInput::beginFrame() {
+void RawInput::beginFrame(double frameTime) {
+    frameTime_ = frameTime;
     keys_.beginFrame();
     mouseButtons_.beginFrame();
     text_.clear();
@@ -29,6 +31,10 @@ void RawInput::apply(const InputEvent& event) {
 }
 
 void RawInput::endFrame() { touches_.endFrame(); }
+
+double RawInput::timeOf(double eventTime) const {
+    return std::isnan(eventTime) ? frameTime_ : std::min(eventTime, frameTime_);
+}
 
 bool RawInput::padButtonHeld(std::string_view name) const {
     for (const auto& [id, pad] : pads_) {
@@ -69,7 +75,7 @@ bool RawInput::undoesEvent(const input_events::Focus& e) const {
 
 void RawInput::applyEvent(const input_events::MouseMove& e) {
     mousePosition_ = e.position;
-    touches_.move(kMouseTouch, e.position);
+    touches_.move(kMouseTouch, e.position, timeOf(e.time));
 }
 
 void RawInput::applyEvent(const input_events::MouseButton& e) {
@@ -77,18 +83,19 @@ void RawInput::applyEvent(const input_events::MouseButton& e) {
     mouseButtons_.set(e.button, e.down);
     if (e.button != kLeftButton) return;
     if (e.down) {
-        touches_.down(kMouseTouch, e.position);
+        touches_.down(kMouseTouch, e.position, timeOf(e.time));
     } else {
-        touches_.up(kMouseTouch, e.position);
+        touches_.up(kMouseTouch, e.position, timeOf(e.time));
     }
 }
 
 void RawInput::applyEvent(const input_events::Finger& e) {
+    const double time = timeOf(e.time);
     switch (e.action) {
-        case input_events::FingerAction::Down: touches_.down(e.source, e.position); break;
-        case input_events::FingerAction::Move: touches_.move(e.source, e.position); break;
-        case input_events::FingerAction::Up: touches_.up(e.source, e.position); break;
-        case input_events::FingerAction::Cancel: touches_.cancel(e.source); break;
+        case input_events::FingerAction::Down: touches_.down(e.source, e.position, time); break;
+        case input_events::FingerAction::Move: touches_.move(e.source, e.position, time); break;
+        case input_events::FingerAction::Up: touches_.up(e.source, e.position, time); break;
+        case input_events::FingerAction::Cancel: touches_.cancel(e.source, time); break;
     }
 }
 
@@ -96,7 +103,7 @@ void RawInput::applyEvent(const input_events::Focus& e) {
     if (e.focused) return;
     keys_.releaseAll();
     mouseButtons_.releaseAll();
-    touches_.cancelAll();
+    touches_.cancelAll(frameTime_);
 }
 
 }  // namespace engine

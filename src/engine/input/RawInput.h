@@ -22,7 +22,9 @@ public:
         std::map<std::string, float, std::less<>> axes;
     };
 
-    void beginFrame();
+    // `frameTime`: when this frame began (Time::unscaledTime's clock), the
+    // time of the unstamped pointer events it latches.
+    void beginFrame(double frameTime = 0);
     bool undoes(const InputEvent& event) const;
     void apply(const InputEvent& event);
     void endFrame();
@@ -69,6 +71,10 @@ private:
     void applyEvent(const input_events::VirtualAxis& e) { virtualAxes_[e.name] = e.value; }
     void applyEvent(const input_events::Focus& e);
 
+    // An event's time, or the frame's for an unstamped one.
+    double timeOf(double eventTime) const;
+
+    double frameTime_ = 0;
     PressLatch<KeyCode> keys_;
     PressLatch<int> mouseButtons_;
     Vec2 mousePosition_;

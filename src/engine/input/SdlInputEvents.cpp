@@ -1,10 +1,12 @@
 #include "engine/input/SdlInputEvents.h"
 
 #include <SDL_gamecontroller.h>
+#include <SDL_timer.h>
 #include <SDL_video.h>
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -70,13 +72,24 @@ Vec2 screenPointFromWindow(Uint32 windowId, int x, int y) {
     return {float(x) * scaleX, float(Screen::height()) - float(y) * scaleY};
 }
 
+// SDL stamps events with its millisecond tick count when they are queued;
+// brought onto the frame clock as "that long before now". Events filled in
+// by hand (no timestamp) are unstamped.
+double eventTime(Uint32 timestamp) {
+    Engine* engine = Engine::current();
+    if (timestamp == 0 || !engine) return kUnstamped;
+    const Uint32 age = SDL_GetTicks() - timestamp;  // unsigned: right across the tick counter's wrap
+    return engine->clock().unscaledTime() - double(age) / 1000.0;
+}
+
 Vec2 screenPointFromFinger(const SDL_TouchFingerEvent& finger) {
     return {finger.x * float(Screen::width()), (1 - finger.y) * float(Screen::height())};
 }
 
 std::optional<InputEvent> fingerEvent(const SDL_TouchFingerEvent& finger, FingerAction action) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-    return Finger{TouchSource{false, finger.touchId, finger.fingerId}, action, screenPointFromFinger(finger)};
+    return Finger{TouchSource{false, finger.touchId, finger.fingerId}, action, screenPointFromFinger(finger),
+                  eventTime(finger.timestamp)};
 }
 
 std::optional<InputEvent> keyEvent(const SDL_KeyboardEvent& key) {
@@ -89,7 +102,7 @@ std::optional<InputEvent> keyEvent(const SDL_KeyboardEvent& key) {
 std::optional<InputEvent> mouseButtonEvent(const SDL_MouseButtonEvent& button) {
     if (button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
     return MouseButton{mouseButtonFromSdl(button.button), button.type == SDL_MOUSEBUTTONDOWN,
-                       screenPointFromWindow(button.windowID, button.x, button.y)};
+                       screenPointFromWindow(button.windowID, button.x, button.y), eventTime(button.timestamp)};
 }
 
 std::optional<InputEvent> padButtonEvent(const SDL_ControllerButtonEvent& button) {
@@ -134,7 +147,8 @@ std::optional<InputEvent> inputEventFromSdl(const SDL_Event& event) {
         case SDL_TEXTINPUT: return Text{event.text.text};
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-            return MouseMove{screenPointFromWindow(event.motion.windowID, event.motion.x, event.motion.y)};
+            return MouseMove{screenPointFromWindow(event.motion.windowID, event.motion.x, event.motion.y),
+                             eventTime(event.motion.timestamp)};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return mouseButtonEvent(event.button);
         case SDL_MOUSEWHEEL:

@@ -13,35 +13,42 @@ void TouchTracker::beginFrame() {
     }
 }
 
-void TouchTracker::down(const TouchSource& source, Vec2 position) {
-    if (liveTouch(source)) return move(source, position);
-    Touch touch{freeFingerId(), position, {}, TouchPhase::Began};
+void TouchTracker::down(const TouchSource& source, Vec2 position, double time) {
+    if (liveTouch(source)) return move(source, position, time);
+    Touch touch{freeFingerId(), position, {}, TouchPhase::Began, time};
     tracked_.push_back(Tracked{source, true, position, touch});
 }
 
-void TouchTracker::move(const TouchSource& source, Vec2 position) {
-    if (Tracked* t = liveTouch(source)) t->touch.position = position;
+// A touch that began this frame keeps the time of its press.
+void TouchTracker::move(const TouchSource& source, Vec2 position, double time) {
+    Tracked* t = liveTouch(source);
+    if (!t) return;
+    t->touch.position = position;
+    if (t->touch.phase != TouchPhase::Began) t->touch.time = time;
 }
 
-void TouchTracker::up(const TouchSource& source, Vec2 position) {
+void TouchTracker::up(const TouchSource& source, Vec2 position, double time) {
     Tracked* t = liveTouch(source);
     if (!t) return;
     t->touch.position = position;
     t->touch.phase = TouchPhase::Ended;
+    t->touch.time = time;
     t->live = false;
 }
 
-void TouchTracker::cancel(const TouchSource& source) {
+void TouchTracker::cancel(const TouchSource& source, double time) {
     Tracked* t = liveTouch(source);
     if (!t) return;
     t->touch.phase = TouchPhase::Canceled;
+    t->touch.time = time;
     t->live = false;
 }
 
-void TouchTracker::cancelAll() {
+void TouchTracker::cancelAll(double time) {
     for (Tracked& t : tracked_) {
         if (!t.live) continue;
         t.touch.phase = TouchPhase::Canceled;
+        t.touch.time = time;
         t.live = false;
     }
 }

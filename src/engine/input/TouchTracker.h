@@ -18,11 +18,12 @@ public:
     // Drops the touches that ended last frame and marks the others Stationary
     // until this frame's events say otherwise.
     void beginFrame();
-    void down(const TouchSource& source, Vec2 position);
-    void move(const TouchSource& source, Vec2 position);
-    void up(const TouchSource& source, Vec2 position);
-    void cancel(const TouchSource& source);
-    void cancelAll();
+    // `time`: when the event happened (see Touch::time).
+    void down(const TouchSource& source, Vec2 position, double time);
+    void move(const TouchSource& source, Vec2 position, double time);
+    void up(const TouchSource& source, Vec2 position, double time);
+    void cancel(const TouchSource& source, double time);
+    void cancelAll(double time);
     // Sets Moved or Stationary and the frame's deltas, then publishes the touches.
     void endFrame();
 
