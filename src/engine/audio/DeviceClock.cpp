@@ -7,61 +7,109 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMinimumForFit = 8;
-constexpr std::size_t kProjectedCallbacks = 4;
+// Below this many callbacks a fitted rate within a fraction of the rate
+// known so far is taken as that rate: a short line's slope is noisy, its
+// position much less so.
+constexpr double kMinimumForRate = 200;
+constexpr double kSameRate = 0.002;
+constexpr double kJumpBuffers = 3;
+constexpr double kShiftSeconds = 0.001;
+constexpr int kShiftCallbacks = 50;
+constexpr std::size_t kKeptAfterShift = 16;
+// Callbacks to average the residual over, and after how many drops the
+// sums are rebuilt from the window (rounding never accumulates).
+constexpr double kResidualCallbacks = 50;
+constexpr int kResumEvery = 512;
 
 }  // namespace
 
-DeviceClock::DeviceClock(int outputRate, int bufferFrames, int latencyFrames)
-    : outputRate_(outputRate), bufferFrames_(bufferFrames), latencyFrames_(latencyFrames) {
-    window_.reserve(1024);
+void DeviceClock::Sums::add(double dt, double df, double sign) {
+    n += sign;
+    t += sign * dt;
+    f += sign * df;
+    tt += sign * dt * dt;
+    tf += sign * dt * df;
 }
 
-void DeviceClock::add(const Callback& callback) {
-    window_.push_back(callback);
-    const double oldest = callback.seconds - kWindowSeconds;
-    const auto stale = std::find_if(window_.begin(), window_.end(), [oldest](const Callback& c) { return c.seconds >= oldest; });
-    const auto keepFrom = std::min(stale, window_.end() - std::min<std::ptrdiff_t>(window_.size(), kMinimumForFit));
-    window_.erase(window_.begin(), keepFrom);
+DeviceClock::DeviceClock(int outputRate, int bufferFrames, int latencyFrames)
+    : outputRate_(outputRate), bufferFrames_(bufferFrames), latencyFrames_(latencyFrames), knownRate_(outputRate) {}
+
+void DeviceClock::include(const Callback& callback, double sign) {
+    sums_.add(callback.seconds - reference_.seconds, double(callback.frame - reference_.frame), sign);
+}
+
+void DeviceClock::resum() {
+    sums_ = {};
+    if (!window_.empty()) reference_ = window_.front();
+    for (const Callback& callback : window_) include(callback, 1);
+    dropsSinceResum_ = 0;
+}
+
+void DeviceClock::restartFrom(std::size_t keep) {
+    while (window_.size() > keep) window_.pop_front();
+    recentResidual_ = 0;
+    shiftedFor_ = 0;
+    lateFrames_ = 0;
+    resum();
+}
+
+double DeviceClock::fittedRate() const {
+    const double variance = sums_.tt - sums_.t * sums_.t / sums_.n;
+    return variance > 0 ? (sums_.tf - sums_.t * sums_.f / sums_.n) / variance : knownRate_;
 }
 
 double DeviceClock::rate() const {
-    if (window_.size() < kMinimumForFit) return outputRate_;
-    const double t0 = window_.front().seconds;
-    const double f0 = double(window_.front().frame);
-    double meanT = 0, meanF = 0;
-    for (const Callback& c : window_) {
-        meanT += c.seconds - t0;
-        meanF += double(c.frame) - f0;
-    }
-    meanT /= double(window_.size());
-    meanF /= double(window_.size());
-    double covariance = 0, variance = 0;
-    for (const Callback& c : window_) {
-        const double dt = c.seconds - t0 - meanT;
-        covariance += dt * (double(c.frame) - f0 - meanF);
-        variance += dt * dt;
-    }
-    return variance > 0 ? covariance / variance : outputRate_;
+    if (sums_.n < double(kMinimumForFit)) return knownRate_;
+    const double fitted = fittedRate();
+    if (sums_.n < kMinimumForRate && std::abs(fitted / knownRate_ - 1) < kSameRate) return knownRate_;
+    return fitted;
 }
 
-// Projected from each of the latest callbacks at the fitted rate and
-// averaged: a driver's sleeps make callback times a random walk, which the
-// latest callbacks follow and a line through two seconds of them would not.
-double DeviceClock::predictFrame(double seconds) const {
-    const double framesPerSecond = rate();
-    const std::size_t count = std::min(window_.size(), kProjectedCallbacks);
-    double sum = 0;
-    for (std::size_t i = window_.size() - count; i < window_.size(); ++i) {
-        sum += double(window_[i].frame) + (seconds - window_[i].seconds) * framesPerSecond;
+double DeviceClock::lineFrame(double seconds) const {
+    if (sums_.n <= 0) return 0;
+    const double meanT = sums_.t / sums_.n;
+    const double meanF = sums_.f / sums_.n;
+    return double(reference_.frame) + meanF + (seconds - reference_.seconds - meanT) * rate();
+}
+
+// A late callback renders a frame behind the line: its residual is negative.
+void DeviceClock::followResidual(double residual) {
+    recentResidual_ += (residual - recentResidual_) / kResidualCallbacks;
+    shiftedFor_ = std::abs(recentResidual_) > kShiftSeconds * outputRate_ ? shiftedFor_ + 1 : 0;
+    lateFrames_ = std::max(lateFrames_ * (1 - 1 / kResidualCallbacks), -residual);
+}
+
+void DeviceClock::add(const Callback& callback) {
+    if (window_.size() >= kMinimumForFit) {
+        const double residual = double(callback.frame) - lineFrame(callback.seconds);
+        if (std::abs(residual) > kJumpBuffers * bufferFrames_) {
+            restartFrom(0);
+        } else {
+            followResidual(residual);
+            if (shiftedFor_ >= kShiftCallbacks) restartFrom(kKeptAfterShift);
+        }
     }
-    return sum / double(count);
+    if (window_.empty()) reference_ = callback;
+    window_.push_back(callback);
+    include(callback, 1);
+    if (sums_.n >= kMinimumForRate) knownRate_ = fittedRate();
+    const double oldest = callback.seconds - kWindowSeconds;
+    while (window_.size() > kMinimumForFit && window_.front().seconds < oldest) {
+        include(window_.front(), -1);
+        window_.pop_front();
+        if (++dropsSinceResum_ >= kResumEvery) resum();
+    }
 }
 
 std::int64_t DeviceClock::heardFrame(double nowSeconds) {
     if (window_.empty()) return lastHeard_;
+    const double predicted = sums_.n >= double(kMinimumForFit)
+                                 ? lineFrame(nowSeconds)
+                                 : double(window_.back().frame) + (nowSeconds - window_.back().seconds) * knownRate_;
     const std::int64_t rendered = window_.back().frame + bufferFrames_;
-    const double predicted = predictFrame(nowSeconds) - latencyFrames_;
-    const std::int64_t heard = std::clamp<std::int64_t>(std::llround(predicted), 0, std::max<std::int64_t>(0, rendered - latencyFrames_));
+    const std::int64_t limit = rendered - latencyFrames_ + std::llround(std::min<double>(lateFrames_, bufferFrames_));
+    const std::int64_t heard =
+        std::clamp<std::int64_t>(std::llround(predicted) - latencyFrames_, 0, std::max<std::int64_t>(0, limit));
     lastHeard_ = std::max(lastHeard_, heard);
     return lastHeard_;
 }
