@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <array>
+#include <deque>
 #include <map>
 
 #include "engine/audio/AudioDecoder.h"
@@ -19,6 +20,22 @@ constexpr std::array<std::string_view, 3> kExtensions{".mp3", ".ogg", ".wav"};
 
 // Packaged clips that some holder still keeps alive, by name.
 RunLocal<std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>> liveClips;
+
+// The short packaged clips loaded lately, most recent first, kept decoded:
+// effects are played by name again and again (a miss sound on each wrong
+// press), and decoding one on the frame thread every time would cost that
+// frame far more than playing it.
+constexpr std::size_t kRecentEffects = 32;
+constexpr std::size_t kEffectBytes = 1 << 20;  // about five seconds of stereo
+RunLocal<std::deque<std::shared_ptr<AudioClip>>> recentEffects;
+
+void keepIfShort(const std::shared_ptr<AudioClip>& clip) {
+    if (clip->memoryBytes() > kEffectBytes) return;
+    auto& recent = *recentEffects;
+    std::erase(recent, clip);
+    recent.push_front(clip);
+    if (recent.size() > kRecentEffects) recent.pop_back();
+}
 
 AudioClipRequest failedLater(std::string error) {
     AudioClipRequest request;
@@ -52,7 +69,10 @@ std::optional<std::filesystem::path> AudioClip::locate(std::string_view resource
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
     auto& live = *liveClips;
     if (auto found = live.find(resourceName); found != live.end()) {
-        if (auto clip = found->second.lock(); clip && clip->isLoaded()) return clip;
+        if (auto clip = found->second.lock(); clip && clip->isLoaded()) {
+            keepIfShort(clip);
+            return clip;
+        }
     }
     const std::optional<std::filesystem::path> file = locate(resourceName);
     if (!file) {
@@ -66,6 +86,7 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
     }
     auto clip = std::make_shared<AudioClip>(std::string(resourceName), std::move(decoded.value()));
     live[std::string(resourceName)] = clip;
+    keepIfShort(clip);
     return clip;
 }
 

@@ -3,7 +3,9 @@
 // rate). Packaged clips are named like "Audio/click" and stored as ".mp3",
 // ".ogg" or ".wav" under the assets folder. While any holder keeps a clip
 // alive, loading the same packaged name again returns the same clip, so
-// "is this clip already playing" questions work across loads.
+// "is this clip already playing" questions work across loads; the last few
+// short clips loaded (effects) stay decoded for the run, so playing one by
+// name again never decodes it on the frame thread.
 //
 // unloadAudioData() frees the samples at once: every voice playing them is
 // stopped first, so the mixer never reads freed memory. The clip keeps its

@@ -7,7 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float kSampleScale = 1.0f / 32768.0f;
-constexpr int kScratchFrames = 4096;
+// Gains ramp in steps of this many frames when nothing is mixed.
+constexpr int kSilentChunkFrames = 4096;
 
 }  // namespace
 
@@ -90,11 +91,15 @@ void AudioMixer::render(float* out, int frames) {
     framesRendered_ += frames;
 }
 
+// Nobody listens, so no sample is mixed: only what a render would change
+// moves on (gain ramps and the frame count), and voices' positions follow
+// from their segments as always.
 void AudioMixer::renderSilently(std::int64_t frames) {
-    scratch_.resize(std::size_t(kScratchFrames) * 2);
     while (frames > 0) {
-        const int chunk = static_cast<int>(std::min<std::int64_t>(frames, kScratchFrames));
-        render(scratch_.data(), chunk);
+        const int chunk = static_cast<int>(std::min<std::int64_t>(frames, kSilentChunkFrames));
+        for (Channel& channel : channels_) channel.gain.current = channel.gain.after(chunk, rampFrames_);
+        master_.current = master_.after(chunk, rampFrames_);
+        framesRendered_ += chunk;
         frames -= chunk;
     }
 }

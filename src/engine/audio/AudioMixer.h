@@ -43,7 +43,8 @@ public:
 
     // Writes `frames` stereo frames (2 floats each) to `out`.
     void render(float* out, int frames);
-    // Renders into a scratch buffer and drops the result: the headless clock.
+    // Moves on as rendering this many frames would, mixing nothing: the
+    // headless clock, where no one listens.
     void renderSilently(std::int64_t frames);
 
 private:
@@ -78,7 +79,6 @@ private:
     Gain master_;
     std::vector<Channel> channels_;
     std::vector<Voice> voices_;
-    std::vector<float> scratch_;
 };
 
 }  // namespace engine
