@@ -320,16 +320,27 @@ def floor(c, top, near, far):
     c.shade(box(-10, top, STAGE_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
 
 
+def stage_sky(top, bottom, until):
+    """A stage canvas whose sky runs from `top` down to `bottom` at y = `until`."""
+    c = Art(STAGE_W, STAGE_H)
+    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color(top), hex_color(bottom), 0, until))
+    return c
+
+
+def lit_disc(c, x, y, r, halo, core, reach, strength):
+    """A sun, moon or lamp: a disc in `core` inside a soft glow of `halo`."""
+    glow(c, disc(x, y, r), hex_color(halo), reach, strength)
+    c.fill(disc(x, y, r), hex_color(core))
+
+
 def night_street():
     """Phố đêm: a violet night, a moon, houses with lit windows, lamps over a wet street."""
     rng = random.Random(7)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#0b0a24"), hex_color("#3b1f5c"), 0, 900))
+    c = stage_sky("#0b0a24", "#3b1f5c", 900)
     for _ in range(70):
         x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 560)
         c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
-    glow(c, disc(560, 170, 60), hex_color("#fff4c2"), 70, 0.35)
-    c.fill(disc(560, 170, 60), hex_color("#fff1c9"))
+    lit_disc(c, 560, 170, 60, "#fff4c2", "#fff1c9", 70, 0.35)
     x = -20
     while x < STAGE_W:
         w = rng.randint(90, 150)
@@ -364,10 +375,8 @@ def night_street():
 def autumn_park():
     """Mùa thu Hà Nội: a warm evening sky, round golden trees, a lake, a bench and falling leaves."""
     rng = random.Random(11)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#f7b267"), hex_color("#fde4b8"), 0, 760))
-    glow(c, disc(330, 300, 64), hex_color("#fff3d6"), 110, 0.5)
-    c.fill(disc(330, 300, 64), hex_color("#fff6e0"))
+    c = stage_sky("#f7b267", "#fde4b8", 760)
+    lit_disc(c, 330, 300, 64, "#fff3d6", "#fff6e0", 110, 0.5)
     c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (0, 660, STAGE_W, 770))
     c.shade(box(-10, 760, STAGE_W + 20, 140, 0), vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
     for i in range(6):
@@ -397,8 +406,7 @@ def autumn_park():
 
 def starter_studio():
     """The tutorial's studio: a lit wall with foam panels, a window, two speakers and a mixing desk."""
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#2b3a67"), hex_color("#4b5d95"), 0, 880))
+    c = stage_sky("#2b3a67", "#4b5d95", 880)
     for col in range(6):
         for row in range(4):
             x, y = 40 + col * 110, 120 + row * 110
@@ -434,8 +442,7 @@ def starter_studio():
 def rainy_old_town():
     """Week 2: an old-town lane on a rainy afternoon: tube houses with shutters, a grey sky, rain and puddles."""
     rng = random.Random(23)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#5d6b86"), hex_color("#a9b6c8"), 0, 880))
+    c = stage_sky("#5d6b86", "#a9b6c8", 880)
     for cx, cy, r in ((120, 150, 90), (260, 120, 110), (520, 170, 120), (660, 130, 80)):
         c.fill(disc(cx, cy, r), with_alpha(hex_color("#7f8ca3"), 0.55))
     x = -10
@@ -467,10 +474,8 @@ def rainy_old_town():
 def river_village():
     """Week 4: a village by the river at noon: green hills, bamboo, a boat and a wooden jetty."""
     rng = random.Random(31)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#7ec8f0"), hex_color("#d6f0ff"), 0, 700))
-    glow(c, disc(140, 160, 56), hex_color("#fff8d0"), 80, 0.5)
-    c.fill(disc(140, 160, 56), hex_color("#fffbe6"))
+    c = stage_sky("#7ec8f0", "#d6f0ff", 700)
+    lit_disc(c, 140, 160, 56, "#fff8d0", "#fffbe6", 80, 0.5)
     for cx, cy, r in ((420, 150, 40), (470, 140, 50), (530, 160, 36)):
         c.fill(disc(cx, cy, r), with_alpha(WHITE, 0.9))
     c.fill(lambda x, y: y - (560 + 70 * math.sin(x / 150 + 1.2)), hex_color("#5fae5a"), (0, 470, STAGE_W, 760))
@@ -498,13 +503,11 @@ def river_village():
 def seaside_night():
     """Week 5: the seaside at night: a full moon over the sea, its path of light, palms and a lighthouse."""
     rng = random.Random(43)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#06142e"), hex_color("#1d3f73"), 0, 700))
+    c = stage_sky("#06142e", "#1d3f73", 700)
     for _ in range(90):
         x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 520)
         c.fill(disc(x, y, rng.uniform(0.8, 2.2)), (1, 1, 1, rng.uniform(0.3, 0.9)))
-    glow(c, disc(360, 260, 70), hex_color("#dfefff"), 120, 0.45)
-    c.fill(disc(360, 260, 70), hex_color("#f3f8ff"))
+    lit_disc(c, 360, 260, 70, "#dfefff", "#f3f8ff", 120, 0.45)
     c.shade(box(-10, 640, STAGE_W + 20, 250, 0), vertical_gradient(hex_color("#163a66"), hex_color("#0b2140"), 640, 890))
     for i in range(14):
         w = 160 - i * 9
