@@ -44,6 +44,7 @@ void SimulatedAudioDevice::runCallback(double at) {
     if (at > firstHeardAt) ++underruns_;
     ++next_;
     if (renderer_) renderer_->renderDevice(buffer_.data(), spec_.bufferFrames);
+    if (spec_.capture) rendered_.insert(rendered_.end(), buffer_.begin(), buffer_.end());
 }
 
 void SimulatedAudioDevice::advanceTo(double seconds) {

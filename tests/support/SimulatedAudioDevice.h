@@ -35,6 +35,8 @@ struct SimulatedDeviceSpec {
     double jitterSeconds = 0.002;
     std::uint32_t seed = 1;
     double startSeconds = 1.0;
+    // Keep every frame rendered (see rendered()).
+    bool capture = false;
 };
 
 class SimulatedAudioDevice final : public engine::AudioOutput {
@@ -60,6 +62,9 @@ public:
     double trueHeardFrame(double seconds) const;
     double trueRate() const { return spec_.nominalRate * spec_.paceRatio; }
     int underruns() const { return underruns_.load(); }
+    // Interleaved stereo of every callback so far, mixer frame 0 first (with
+    // `capture`; read it from the device's thread or once it is closed).
+    const std::vector<float>& rendered() const { return rendered_; }
     std::int64_t callbacks() const { return next_; }
 
 private:
@@ -81,6 +86,7 @@ private:
     std::atomic<int> underruns_{0};
     std::thread thread_;
     std::vector<float> buffer_;
+    std::vector<float> rendered_;
 };
 
 }  // namespace tunefall::test

@@ -2,9 +2,12 @@
 
 #include <array>
 #include <deque>
+#include <fstream>
 #include <map>
 
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioStream.h"
+#include "engine/audio/Mp3Stream.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/core/Engine.h"
@@ -44,6 +47,13 @@ AudioClipRequest failedLater(std::string error) {
     return request;
 }
 
+bool isMp3File(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<std::uint8_t, 4> head{};
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    return in.gcount() > 0 && detectAudioFormat(std::span(head.data(), std::size_t(in.gcount()))) == AudioFormat::Mp3;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, ClipSamples samples)
@@ -54,12 +64,45 @@ AudioClip::AudioClip(std::string name, ClipSamples samples)
     data_ = std::make_shared<const ClipSamples>(std::move(samples));
 }
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<AudioStream> stream)
+    : name_(std::move(name)),
+      stream_(std::move(stream)),
+      frames_(stream_->frames()),
+      channels_(stream_->channels()),
+      frequency_(stream_->sampleRate()) {}
+
+Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(std::string name, const std::filesystem::path& file,
+                                                       const std::atomic<bool>* cancel) {
+    if (isMp3File(file)) {
+        Result<std::unique_ptr<Mp3Stream>> mp3 = Mp3Stream::open(file);
+        if (mp3 && double(mp3.value()->frames()) >= kStreamedSeconds * mp3.value()->sampleRate()) {
+            Result<std::shared_ptr<AudioStream>> stream = AudioStream::open(std::move(mp3.value()));
+            if (!stream) return Error{stream.error()};
+            return std::make_shared<AudioClip>(std::move(name), std::move(stream.value()));
+        }
+    }
+    Result<ClipSamples> decoded = decodeAudioFile(file, cancel);
+    if (!decoded) return Error{decoded.error()};
+    return std::make_shared<AudioClip>(std::move(name), std::move(decoded.value()));
+}
+
+std::size_t AudioClip::memoryBytes() const {
+    if (stream_) return stream_->memoryBytes();
+    return data_ ? data_->bytes() : 0;
+}
+
+ClipSource AudioClip::source() const {
+    if (stream_) return ClipSource(stream_);
+    return ClipSource(data_);
+}
+
 double AudioClip::length() const { return frequency_ > 0 ? double(frames_) / frequency_ : 0.0; }
 
 void AudioClip::unloadAudioData() {
-    if (!data_) return;
-    if (Engine* engine = Engine::current()) engine->audio().releaseSamples(*data_);
+    if (!isLoaded()) return;
+    if (Engine* engine = Engine::current()) engine->audio().releaseClip(source());
     data_.reset();
+    stream_.reset();
 }
 
 std::optional<std::filesystem::path> AudioClip::locate(std::string_view resourceName) {
@@ -79,21 +122,19 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
         Log::warning("Resource not found :: " + std::string(resourceName));
         return nullptr;
     }
-    Result<ClipSamples> decoded = decodeAudioFile(*file);
-    if (!decoded) {
-        Log::warning("Cannot load audio clip :: " + decoded.error());
+    Result<std::shared_ptr<AudioClip>> loaded = fromFile(std::string(resourceName), *file);
+    if (!loaded) {
+        Log::warning("Cannot load audio clip :: " + loaded.error());
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(std::string(resourceName), std::move(decoded.value()));
+    std::shared_ptr<AudioClip> clip = std::move(loaded.value());
     live[std::string(resourceName)] = clip;
     keepIfShort(clip);
     return clip;
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::loadFile(const std::filesystem::path& file) {
-    Result<ClipSamples> decoded = decodeAudioFile(file);
-    if (!decoded) return Error{decoded.error()};
-    return std::make_shared<AudioClip>(file.stem().string(), std::move(decoded.value()));
+    return fromFile(file.stem().string(), file);
 }
 
 AudioClipRequest AudioClip::loadAsync(std::string_view resourceName) {

@@ -7,9 +7,15 @@
 // short clips loaded (effects) stay decoded for the run, so playing one by
 // name again never decodes it on the frame thread.
 //
+// A long MP3 track (a song) is not decoded whole but streamed: decoded ahead
+// of where it plays into a few seconds of chunks (AudioStream.h); it plays,
+// pauses, seeks and ends like any clip. Shorter clips and other formats are
+// decoded whole.
+//
 // unloadAudioData() frees the samples at once: every voice playing them is
 // stopped first, so the mixer never reads freed memory. The clip keeps its
 // name and length afterwards.
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,13 +24,22 @@
 
 #include "engine/audio/AudioClipRequest.h"
 #include "engine/audio/ClipSamples.h"
+#include "engine/audio/ClipSource.h"
 #include "engine/util/Result.h"
 
 namespace engine {
 
 class AudioClip {
 public:
+    // MP3 tracks at least this long are streamed.
+    static constexpr double kStreamedSeconds = 30;
+
     AudioClip(std::string name, ClipSamples samples);
+    AudioClip(std::string name, std::shared_ptr<AudioStream> stream);
+    // Decodes (or opens for streaming) a file; `cancel`, when given, stops a
+    // decode in progress with an error. Safe from any thread.
+    static Result<std::shared_ptr<AudioClip>> fromFile(std::string name, const std::filesystem::path& file,
+                                                       const std::atomic<bool>* cancel = nullptr);
 
     const std::string& name() const { return name_; }
     double length() const;
@@ -32,10 +47,14 @@ public:
     std::int64_t samples() const { return frames_; }
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
-    bool isLoaded() const { return data_ != nullptr; }
-    std::size_t memoryBytes() const { return data_ ? data_->bytes() : 0; }
-    // None after unloadAudioData().
+    bool isLoaded() const { return data_ || stream_; }
+    bool isStreamed() const { return stream_ != nullptr; }
+    // The decoded samples (whole) or chunks (streamed) it holds.
+    std::size_t memoryBytes() const;
+    // The whole samples; none for a streamed clip and after unloadAudioData().
     const std::shared_ptr<const ClipSamples>& data() const { return data_; }
+    // What a source plays; none after unloadAudioData().
+    ClipSource source() const;
     void unloadAudioData();
 
     // Packaged clips by name; none (with a warning) when missing or undecodable.
@@ -51,6 +70,7 @@ public:
 private:
     std::string name_;
     std::shared_ptr<const ClipSamples> data_;
+    std::shared_ptr<AudioStream> stream_;
     std::int64_t frames_;
     int channels_;
     int frequency_;

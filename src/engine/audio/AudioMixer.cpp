@@ -40,10 +40,9 @@ void AudioMixer::setChannelGain(std::uint32_t channel, float gain) {
     if (Channel* found = findChannel(channel)) found->gain.target = std::max(0.0f, gain);
 }
 
-std::uint32_t AudioMixer::addVoice(std::uint32_t channel, std::shared_ptr<const ClipSamples> samples,
-                              const VoiceSegment& segment, float gain) {
+std::uint32_t AudioMixer::addVoice(std::uint32_t channel, ClipSource clip, const VoiceSegment& segment, float gain) {
     const std::uint32_t id = nextVoice_++;
-    voices_.push_back(Voice{id, channel, std::move(samples), segment, std::max(0.0f, gain)});
+    voices_.push_back(Voice{id, channel, std::move(clip), segment, std::max(0.0f, gain)});
     return id;
 }
 
@@ -104,10 +103,20 @@ void AudioMixer::renderSilently(std::int64_t frames) {
     }
 }
 
+AudioStream::Run AudioMixer::runAt(const ClipSource& clip, std::int64_t frame) const {
+    AudioStream::Run run = clip.runAt(frame);
+    if (run.frames == 0 && decodeOnDemand_ && clip.stream()) {
+        clip.stream()->decodeUntilReady(frame);
+        run = clip.runAt(frame);
+    }
+    return run;
+}
+
 // Linear interpolation between neighbouring clip frames; the last frame of a
-// looping clip blends into its first.
+// looping clip blends into its first. Samples are read a run at a time (the
+// whole clip, or a decoded chunk of a stream); a frame not decoded is silent.
 void AudioMixer::mixVoice(const Voice& voice, const Channel& channel, float* out, int frames) const {
-    const ClipSamples& clip = *voice.samples;
+    const ClipSource& clip = voice.clip;
     const VoiceSegment& segment = voice.segment;
     const std::int64_t clipFrames = clip.frames();
     if (clipFrames <= 0 || !segment.advancing) return;
@@ -118,37 +127,48 @@ void AudioMixer::mixVoice(const Voice& voice, const Channel& channel, float* out
 
     const VoiceState start = segment.at(begin, clipFrames);
     if (start.phase != VoicePhase::Running) return;
+    if (AudioStream* stream = clip.stream()) stream->readFrom(start.position >> kPositionFractionBits, segment.loop);
     const std::int64_t length = clipFrames * kPositionOne;
-    const std::int16_t* data = clip.samples.data();
-    const bool stereo = clip.channels == 2;
+    const int channels = clip.channels();
+    const bool stereo = channels == 2;
     const float startGain = channel.startGain * voice.gain * kSampleScale;
     const float gainSlope = (channel.endGain - channel.startGain) * voice.gain * kSampleScale / frames;
+    AudioStream::Run run;
+    std::int64_t runFirst = 0;  // the clip frame run.samples starts at
     std::int64_t position = start.position;
-    for (std::int64_t frame = begin; frame < end; ++frame) {
+    for (std::int64_t frame = begin; frame < end; ++frame, position += segment.step) {
         if (position >= length) {
             if (!segment.loop) break;
             position %= length;
         }
         const std::int64_t index = position >> kPositionFractionBits;
+        if (index < runFirst || index >= runFirst + run.frames) {
+            run = runAt(clip, index);
+            runFirst = index;
+            if (run.frames == 0) continue;
+        }
         std::int64_t next = index + 1;
         if (next >= clipFrames) next = segment.loop ? 0 : index;
+        const std::int16_t* here = run.samples + (index - runFirst) * channels;
+        const std::int16_t* after = here;
+        if (next >= runFirst && next < runFirst + run.frames) {
+            after = run.samples + (next - runFirst) * channels;
+        } else if (const AudioStream::Run beyond = runAt(clip, next); beyond.frames > 0) {
+            after = beyond.samples;
+        }
         const float fraction = float(position & (kPositionOne - 1)) * (1.0f / float(kPositionOne));
         const std::int64_t offset = frame - first;
         const float gain = startGain + gainSlope * float(offset);
         float left;
         float right;
         if (stereo) {
-            const float l0 = data[2 * index], l1 = data[2 * next];
-            const float r0 = data[2 * index + 1], r1 = data[2 * next + 1];
-            left = l0 + (l1 - l0) * fraction;
-            right = r0 + (r1 - r0) * fraction;
+            left = here[0] + (after[0] - here[0]) * fraction;
+            right = here[1] + (after[1] - here[1]) * fraction;
         } else {
-            const float m0 = data[index], m1 = data[next];
-            left = right = m0 + (m1 - m0) * fraction;
+            left = right = here[0] + (after[0] - here[0]) * fraction;
         }
         out[2 * offset] += left * gain;
         out[2 * offset + 1] += right * gain;
-        position += segment.step;
     }
 }
 

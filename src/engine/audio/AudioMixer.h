@@ -8,12 +8,15 @@
 //
 // Not thread-safe: AudioSystem calls it under its lock. Render never
 // allocates or frees: voices are added and removed only by the owner, and the
-// owner holds its own reference to every clip a voice plays.
+// owner holds its own reference to every clip a voice plays. A streamed clip
+// is told at each render where its voice reads from, so its decoder works
+// ahead of there; what is not decoded yet plays as silence, or, when the
+// mixer decodes on demand (no device, so no worker), is decoded on the spot.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/audio/ClipSamples.h"
+#include "engine/audio/ClipSource.h"
 #include "engine/audio/VoiceSegment.h"
 
 namespace engine {
@@ -32,14 +35,15 @@ public:
     void removeChannel(std::uint32_t channel);
     void setChannelGain(std::uint32_t channel, float gain);
 
-    // The voice plays `samples` on `channel` as `segment` describes, scaled by `gain`.
-    std::uint32_t addVoice(std::uint32_t channel, std::shared_ptr<const ClipSamples> samples,
-                           const VoiceSegment& segment, float gain = 1);
+    // The voice plays `clip` on `channel` as `segment` describes, scaled by `gain`.
+    std::uint32_t addVoice(std::uint32_t channel, ClipSource clip, const VoiceSegment& segment, float gain = 1);
     void setSegment(std::uint32_t voice, const VoiceSegment& segment);
     void removeVoice(std::uint32_t voice);
     std::size_t voiceCount() const { return voices_.size(); }
 
     void setMasterGain(float gain) { master_.target = gain < 0 ? 0 : gain; }
+    // Streamed clips are decoded by the rendering thread itself as it reads them.
+    void setDecodeOnDemand(bool onDemand) { decodeOnDemand_ = onDemand; }
 
     // Writes `frames` stereo frames (2 floats each) to `out`.
     void render(float* out, int frames);
@@ -63,13 +67,15 @@ private:
     struct Voice {
         std::uint32_t id;
         std::uint32_t channel;
-        std::shared_ptr<const ClipSamples> samples;
+        ClipSource clip;
         VoiceSegment segment;
         float gain;
     };
 
     Channel* findChannel(std::uint32_t id);
     void mixVoice(const Voice& voice, const Channel& channel, float* out, int frames) const;
+    // The run of frames from `frame` on, decoded now when decoding on demand.
+    AudioStream::Run runAt(const ClipSource& clip, std::int64_t frame) const;
 
     int outputRate_;
     double rampFrames_;
@@ -77,6 +83,7 @@ private:
     std::uint32_t nextChannel_ = 1;
     std::uint32_t nextVoice_ = 1;
     Gain master_;
+    bool decodeOnDemand_ = false;
     std::vector<Channel> channels_;
     std::vector<Voice> voices_;
 };

@@ -24,7 +24,7 @@ AudioSystem::ChannelId AudioSource::channel() const {
         system.setPitch(channel_, pitch_);
         system.setLoop(channel_, loop_);
         system.setMute(channel_, mute_);
-        if (clip_) system.setClip(channel_, clip_->data());
+        if (clip_) system.setClip(channel_, clip_->source());
     }
     return channel_;
 }
@@ -52,7 +52,7 @@ void AudioSource::onDestroy() { release(); }
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     clip_ = std::move(clip);
-    audio().setClip(channel(), clip_ ? clip_->data() : nullptr);
+    audio().setClip(channel(), clip_ ? clip_->source() : ClipSource{});
 }
 
 void AudioSource::setVolume(float volume) {
@@ -95,7 +95,7 @@ void AudioSource::stop() { audio().stop(channel()); }
 bool AudioSource::isPlaying() const { return audio().isPlaying(channel()); }
 
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-    if (clip) audio().playOneShot(channel(), clip->data(), volumeScale);
+    if (clip) audio().playOneShot(channel(), clip->source(), volumeScale);
 }
 
 void AudioSource::setScheduledEndTime(double dspTime) { audio().setScheduledEnd(channel(), dspTime); }

@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioStreamer.h"
 #include "engine/audio/ClipLoader.h"
 #include "engine/audio/DeviceClock.h"
 #include "engine/audio/VoiceTimeline.h"
@@ -25,13 +26,13 @@ bool sounding(VoicePhase phase) { return phase == VoicePhase::Waiting || phase =
 struct AudioSystem::State : AudioOutput::Renderer {
     struct Voice {
         std::uint32_t mixerVoice;
-        std::shared_ptr<const ClipSamples> samples;
+        ClipSource samples;
         VoiceTimeline timeline;
-        VoiceState stateAt(std::int64_t frame) const { return timeline.stateAt(frame, samples->frames()); }
+        VoiceState stateAt(std::int64_t frame) const { return timeline.stateAt(frame, samples.frames()); }
     };
     struct Channel {
         std::uint32_t mixerChannel = 0;
-        std::shared_ptr<const ClipSamples> clip;
+        ClipSource clip;
         float volume = 1;
         bool mute = false;
         double pitch = 1;
@@ -53,17 +54,18 @@ struct AudioSystem::State : AudioOutput::Renderer {
     double dspTime() const;
     void setListenerVolume(float volume);
     std::size_t voiceCount() const;
-    void releaseSamples(const ClipSamples& samples);
+    void releaseClip(const ClipSource& clip);
     ChannelId createChannel();
     void destroyChannel(ChannelId channel);
     Channel* find(ChannelId channel);
     const Channel* find(ChannelId channel) const;
-    std::int64_t stepOf(const Channel& channel, const ClipSamples& samples) const;
+    std::int64_t stepOf(const Channel& channel, const ClipSource& samples) const;
     std::int64_t frameOfDspTime(double seconds) const;
     void changeSegment(Voice& voice, const VoiceSegment& segment);
+    void followReading(const Voice& voice);
     void removeVoice(Voice& voice);
     void applyGain(const Channel& channel);
-    void setClip(ChannelId channel, std::shared_ptr<const ClipSamples> clip);
+    void setClip(ChannelId channel, ClipSource clip);
     void setVolume(ChannelId channel, float volume);
     void setMute(ChannelId channel, bool mute);
     void setPitch(ChannelId channel, double pitch);
@@ -74,7 +76,7 @@ struct AudioSystem::State : AudioOutput::Renderer {
     void pause(ChannelId channel);
     void unpause(ChannelId channel);
     void stop(ChannelId channel);
-    void playOneShot(ChannelId channel, std::shared_ptr<const ClipSamples> clip, float volumeScale);
+    void playOneShot(ChannelId channel, ClipSource clip, float volumeScale);
     void setScheduledEnd(ChannelId channel, double dspTime);
     bool isPlaying(ChannelId channel) const;
     double time(ChannelId channel) const;
@@ -84,6 +86,7 @@ struct AudioSystem::State : AudioOutput::Renderer {
     mutable std::mutex mutex;  // guards mixer and callbacks
     std::unique_ptr<AudioMixer> mixer;
     std::unique_ptr<AudioOutput> device;
+    std::unique_ptr<AudioStreamer> streamer;  // with a device only
     std::optional<DeviceClock> deviceClock;
     std::array<DeviceClock::Callback, 256> callbacks{};
     std::size_t callbackCount = 0;
@@ -100,7 +103,9 @@ struct AudioSystem::State : AudioOutput::Renderer {
 
 AudioSystem::State::State(std::unique_ptr<AudioOutput> output) : device(std::move(output)) {
     mixer = std::make_unique<AudioMixer>(device ? device->rate() : kHeadlessRate);
+    mixer->setDecodeOnDemand(!device);
     if (device) {
+        streamer = std::make_unique<AudioStreamer>();
         deviceClock.emplace(device->rate(), device->bufferFrames(), device->latencyFrames());
         Log::info("Audio device: " + std::to_string(device->rate()) + " Hz, " +
                   std::to_string(device->bufferFrames()) + " frames a buffer");
@@ -110,6 +115,7 @@ AudioSystem::State::State(std::unique_ptr<AudioOutput> output) : device(std::mov
 
 AudioSystem::State::~State() {
     if (device) device->close();
+    streamer.reset();
 }
 
 void AudioSystem::State::renderDevice(float* out, int frames) {
@@ -200,21 +206,20 @@ std::size_t AudioSystem::State::voiceCount() const {
     return mixer->voiceCount();
 }
 
-void AudioSystem::State::releaseSamples(const ClipSamples& samples) {
-    std::vector<std::shared_ptr<const ClipSamples>> dropped;
+void AudioSystem::State::releaseClip(const ClipSource& samples) {
     std::lock_guard lock(mutex);
     for (auto& [id, channel] : channels) {
-        if (channel.main && channel.main->samples.get() == &samples) {
+        if (channel.main && channel.main->samples == samples) {
             removeVoice(*channel.main);
             channel.main.reset();
             channel.cue = 0;
         }
         std::erase_if(channel.oneShots, [&](Voice& voice) {
-            if (voice.samples.get() != &samples) return false;
+            if (!(voice.samples == samples)) return false;
             removeVoice(voice);
             return true;
         });
-        if (channel.clip.get() == &samples) channel.clip.reset();
+        if (channel.clip == samples) channel.clip = {};
     }
 }
 
@@ -245,8 +250,8 @@ const AudioSystem::State::Channel* AudioSystem::State::find(ChannelId channel) c
     return found == channels.end() ? nullptr : &found->second;
 }
 
-std::int64_t AudioSystem::State::stepOf(const Channel& channel, const ClipSamples& samples) const {
-    return stepFor(samples.sampleRate, outputRate(), channel.pitch);
+std::int64_t AudioSystem::State::stepOf(const Channel& channel, const ClipSource& samples) const {
+    return stepFor(samples.sampleRate(), outputRate(), channel.pitch);
 }
 
 std::int64_t AudioSystem::State::frameOfDspTime(double seconds) const {
@@ -256,6 +261,18 @@ std::int64_t AudioSystem::State::frameOfDspTime(double seconds) const {
 void AudioSystem::State::changeSegment(Voice& voice, const VoiceSegment& segment) {
     voice.timeline.add(segment);
     mixer->setSegment(voice.mixerVoice, segment);
+    followReading(voice);
+}
+
+// A streamed clip is told at once where its voice will read next, so its
+// decoder starts there before the next render asks.
+void AudioSystem::State::followReading(const Voice& voice) {
+    AudioStream* stream = voice.samples.stream();
+    if (!stream) return;
+    const VoiceSegment& latest = voice.timeline.latest();
+    const VoiceState state = latest.at(std::max(mixer->framesRendered(), latest.anchorFrame), voice.samples.frames());
+    stream->readFrom(state.position >> kPositionFractionBits, latest.loop);
+    if (streamer) streamer->wake();
 }
 
 void AudioSystem::State::removeVoice(Voice& voice) { mixer->removeVoice(voice.mixerVoice); }
@@ -264,7 +281,7 @@ void AudioSystem::State::applyGain(const Channel& channel) {
     mixer->setChannelGain(channel.mixerChannel, channel.mute ? 0.0f : channel.volume);
 }
 
-void AudioSystem::State::setClip(ChannelId id, std::shared_ptr<const ClipSamples> clip) {
+void AudioSystem::State::setClip(ChannelId id, ClipSource clip) {
     std::lock_guard lock(mutex);
     Channel* channel = find(id);
     if (!channel || channel->clip == clip) return;
@@ -272,6 +289,7 @@ void AudioSystem::State::setClip(ChannelId id, std::shared_ptr<const ClipSamples
     channel->main.reset();
     channel->cue = 0;
     channel->clip = std::move(clip);
+    if (streamer && channel->clip.stream()) streamer->add(channel->clip.sharedStream());
 }
 
 void AudioSystem::State::setVolume(ChannelId id, float volume) {
@@ -298,13 +316,13 @@ void AudioSystem::State::setPitch(ChannelId id, double pitch) {
     const std::int64_t now = mixer->framesRendered();
     auto repitch = [&](Voice& voice) {
         VoiceSegment segment = voice.timeline.latest();
-        const VoiceState state = segment.at(now, voice.samples->frames());
+        const VoiceState state = segment.at(now, voice.samples.frames());
         if (state.phase == VoicePhase::Ended) return;
         if (state.phase == VoicePhase::Running) {
             segment.anchorFrame = now;
             segment.anchorPosition = state.position;
         }
-        segment.step = stepOf(*channel, *voice.samples);
+        segment.step = stepOf(*channel, voice.samples);
         changeSegment(voice, segment);
     };
     if (channel->main) repitch(*channel->main);
@@ -319,7 +337,7 @@ void AudioSystem::State::setLoop(ChannelId id, bool loop) {
     if (!channel->main) return;
     const std::int64_t now = mixer->framesRendered();
     VoiceSegment segment = channel->main->timeline.latest();
-    const VoiceState state = segment.at(now, channel->main->samples->frames());
+    const VoiceState state = segment.at(now, channel->main->samples.frames());
     if (state.phase == VoicePhase::Ended) return;
     if (state.phase == VoicePhase::Running) {
         segment.anchorFrame = now;
@@ -335,19 +353,20 @@ void AudioSystem::State::startLocked(Channel& channel, std::int64_t startFrame) 
     if (!channel.clip) return;
     VoiceSegment segment;
     segment.anchorFrame = startFrame;
-    segment.anchorPosition = std::clamp<std::int64_t>(channel.cue, 0, channel.clip->frames() * kPositionOne);
-    segment.step = stepOf(channel, *channel.clip);
+    segment.anchorPosition = std::clamp<std::int64_t>(channel.cue, 0, channel.clip.frames() * kPositionOne);
+    segment.step = stepOf(channel, channel.clip);
     segment.loop = channel.loop;
     channel.cue = 0;
     const std::uint32_t voice = mixer->addVoice(channel.mixerChannel, channel.clip, segment);
     channel.main.emplace(Voice{voice, channel.clip, VoiceTimeline(segment)});
+    followReading(*channel.main);
 }
 
 void AudioSystem::State::resumeLocked(Channel& channel, Voice& voice, std::int64_t frame) {
     VoiceSegment segment = voice.timeline.latest();
     segment.anchorFrame = frame;
     segment.advancing = true;
-    segment.step = stepOf(channel, *voice.samples);
+    segment.step = stepOf(channel, voice.samples);
     changeSegment(voice, segment);
 }
 
@@ -409,7 +428,7 @@ void AudioSystem::State::stop(ChannelId id) {
     channel->cue = 0;
 }
 
-void AudioSystem::State::playOneShot(ChannelId id, std::shared_ptr<const ClipSamples> clip, float volumeScale) {
+void AudioSystem::State::playOneShot(ChannelId id, ClipSource clip, float volumeScale) {
     if (!clip) return;
     std::lock_guard lock(mutex);
     Channel* channel = find(id);
@@ -417,7 +436,7 @@ void AudioSystem::State::playOneShot(ChannelId id, std::shared_ptr<const ClipSam
     VoiceSegment segment;
     segment.anchorFrame = mixer->framesRendered();
     segment.anchorPosition = 0;
-    segment.step = stepOf(*channel, *clip);
+    segment.step = stepOf(*channel, clip);
     const std::uint32_t voice = mixer->addVoice(channel->mixerChannel, clip, segment, volumeScale);
     channel->oneShots.push_back(Voice{voice, std::move(clip), VoiceTimeline(segment)});
 }
@@ -452,19 +471,19 @@ std::int64_t AudioSystem::State::timeSamples(ChannelId id) const {
 double AudioSystem::State::time(ChannelId id) const {
     const Channel* channel = find(id);
     if (!channel) return 0;
-    const std::shared_ptr<const ClipSamples>& samples = channel->main ? channel->main->samples : channel->clip;
-    if (!samples || samples->sampleRate <= 0) return 0;
+    const ClipSource& samples = channel->main ? channel->main->samples : channel->clip;
+    if (!samples || samples.sampleRate() <= 0) return 0;
     const std::int64_t position = channel->main ? channel->main->stateAt(heard).position : channel->cue;
-    return double(position) / double(kPositionOne) / samples->sampleRate;
+    return double(position) / double(kPositionOne) / samples.sampleRate();
 }
 
 void AudioSystem::State::setTime(ChannelId id, double seconds) {
     std::lock_guard lock(mutex);
     Channel* channel = find(id);
     if (!channel) return;
-    const std::shared_ptr<const ClipSamples>& samples = channel->main ? channel->main->samples : channel->clip;
+    const ClipSource& samples = channel->main ? channel->main->samples : channel->clip;
     if (!samples) return;
-    const double frames = std::clamp(seconds * samples->sampleRate, 0.0, double(std::max<std::int64_t>(0, samples->frames() - 1)));
+    const double frames = std::clamp(seconds * samples.sampleRate(), 0.0, double(std::max<std::int64_t>(0, samples.frames() - 1)));
     const std::int64_t position = std::int64_t(frames * double(kPositionOne));
     if (!channel->main) {
         channel->cue = position;
@@ -521,10 +540,10 @@ void AudioSystem::setListenerVolume(float volume) { state_->setListenerVolume(vo
 std::size_t AudioSystem::voiceCount() const { return state_->voiceCount(); }
 ClipLoader& AudioSystem::loader() { return state_->loader; }
 void AudioSystem::setOutputTap(OutputTap tap) { state_->tap = std::move(tap); }
-void AudioSystem::releaseSamples(const ClipSamples& samples) { state_->releaseSamples(samples); }
+void AudioSystem::releaseClip(const ClipSource& clip) { state_->releaseClip(clip); }
 AudioSystem::ChannelId AudioSystem::createChannel() { return state_->createChannel(); }
 void AudioSystem::destroyChannel(ChannelId channel) { state_->destroyChannel(channel); }
-void AudioSystem::setClip(ChannelId channel, std::shared_ptr<const ClipSamples> clip) {
+void AudioSystem::setClip(ChannelId channel, ClipSource clip) {
     state_->setClip(channel, std::move(clip));
 }
 void AudioSystem::setVolume(ChannelId channel, float volume) { state_->setVolume(channel, volume); }
@@ -541,7 +560,7 @@ void AudioSystem::playTogether(std::span<const ChannelId> channels, std::optiona
 void AudioSystem::pause(ChannelId channel) { state_->pause(channel); }
 void AudioSystem::unpause(ChannelId channel) { state_->unpause(channel); }
 void AudioSystem::stop(ChannelId channel) { state_->stop(channel); }
-void AudioSystem::playOneShot(ChannelId channel, std::shared_ptr<const ClipSamples> clip, float volumeScale) {
+void AudioSystem::playOneShot(ChannelId channel, ClipSource clip, float volumeScale) {
     state_->playOneShot(channel, std::move(clip), volumeScale);
 }
 void AudioSystem::setScheduledEnd(ChannelId channel, double dspTime) { state_->setScheduledEnd(channel, dspTime); }

@@ -24,11 +24,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/ClipSource.h"
+
 namespace engine {
 
 class AudioOutput;
 class ClipLoader;
-struct ClipSamples;
 
 // When a device callback ran (seconds on the output's clock) and the mixer
 // frame it started rendering.
@@ -71,13 +72,13 @@ public:
     // Without a device: sees every frame the mixer renders (tests, tools).
     using OutputTap = std::function<void(std::span<const float> stereo)>;
     void setOutputTap(OutputTap tap);
-    // Stops every voice that plays these samples and forgets them.
-    void releaseSamples(const ClipSamples& samples);
+    // Stops every voice that plays this clip and forgets it.
+    void releaseClip(const ClipSource& clip);
 
     ChannelId createChannel();
     void destroyChannel(ChannelId channel);
     // A new clip stops what the channel plays.
-    void setClip(ChannelId channel, std::shared_ptr<const ClipSamples> clip);
+    void setClip(ChannelId channel, ClipSource clip);
     void setVolume(ChannelId channel, float volume);
     void setMute(ChannelId channel, bool mute);
     // Playback rate, 0..kMaxPitch; one-shots follow it too.
@@ -93,7 +94,7 @@ public:
     void pause(ChannelId channel);
     void unpause(ChannelId channel);
     void stop(ChannelId channel);
-    void playOneShot(ChannelId channel, std::shared_ptr<const ClipSamples> clip, float volumeScale);
+    void playOneShot(ChannelId channel, ClipSource clip, float volumeScale);
     void setScheduledEnd(ChannelId channel, double dspTime);
 
     bool isPlaying(ChannelId channel) const;

@@ -1,7 +1,6 @@
 #include "engine/audio/ClipLoader.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDecoder.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 
@@ -34,17 +33,16 @@ void ClipLoader::work() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        Result<ClipSamples> decoded = decodeAudioFile(job.file, &stopping_);
+        Result<std::shared_ptr<AudioClip>> loaded = AudioClip::fromFile(job.clipName, job.file, &stopping_);
         if (stopping_) return;
-        if (!decoded) {
-            MainThread::post([request = job.request, error = decoded.error()] {
+        if (!loaded) {
+            MainThread::post([request = job.request, error = loaded.error()] {
                 Log::warning("Cannot load audio clip :: " + error);
                 request.complete(nullptr, error);
             });
             continue;
         }
-        auto clip = std::make_shared<AudioClip>(job.clipName, std::move(decoded.value()));
-        MainThread::post([request = job.request, clip = std::move(clip)] { request.complete(clip, {}); });
+        MainThread::post([request = job.request, clip = std::move(loaded.value())] { request.complete(clip, {}); });
     }
 }
 
