@@ -16,7 +16,7 @@ public:
     static constexpr const char* kQuitTitle = "Thoát trò chơi?";
     static constexpr const char* kQuitMessage = "Bạn muốn nghỉ một lát sao? Tiến trình của bạn đã được lưu.";
     static constexpr const char* kQuitLabel = "Thoát";
-    static constexpr const char* kStayLabel = "Ở lại";
+    static constexpr const char* kStayLabel = "Chơi tiếp";
 
     engine::Ref<SceneControllerBase> sceneController;
 

@@ -15,7 +15,7 @@ PLACES = {
     "HomePlayer": "Bạn đã về bản đồ thế giới",
     "Home": "Bạn đã về trang chủ",
     "LevelSelect": "Bạn đã về danh sách bài hát",
-    "ModeSelect": "Bạn đã đến màn chọn chế độ chơi",
+    "ModeSelect": "Màn chọn chế độ chơi",
 }
 NOT_YET = "Màn hình này đang được xây dựng."
 

@@ -57,10 +57,10 @@ def scene_loading():
 
 def toast():
     label = ui("Label", rect((400, 40)),
-               [text("", 28, raycastTarget=False, horizontalOverflow="wrap", verticalOverflow="overflow")])
+               [text("", 26, raycastTarget=False, horizontalOverflow="wrap", verticalOverflow="overflow")])
     return {"root": ui("Toast", rect((420, 64)),
-                       [image([0.06, 0.05, 0.12, 0.9], raycastTarget=False),
-                        {"type": "Toast", "backgroundPadding": [48, 28]}],
+                       [image([0.06, 0.05, 0.12, 0.94], raycastTarget=False),
+                        {"type": "Toast", "maxTextWidth": 580, "backgroundPadding": [40, 24]}],
                        [label])}
 
 
@@ -102,10 +102,10 @@ def window(name, own, children):
 
 def common_popup():
     body = window_body(title_and_message("title-text", "body-text") + [
-        ui("OkContainer", rect((220, 84), (-125, -175)), [], [pill("OkButton", "Đồng ý", 0, OK_BUTTON, "ok-button")],
-           id="ok-container"),
+        ui("OkContainer", rect((220, 84), (-125, -175)), [],
+           [pill("OkButton", "Đồng ý", 0, OK_BUTTON, "ok-button", y=0)], id="ok-container"),
         ui("CancelContainer", rect((220, 84), (125, -175)), [],
-           [pill("CancelButton", "Huỷ", 0, CANCEL_BUTTON, "cancel-button")], id="cancel-container"),
+           [pill("CancelButton", "Huỷ", 0, CANCEL_BUTTON, "cancel-button", y=0)], id="cancel-container"),
         close_cross("x-close-button", "x-close-container"),
     ])
     overlay = ui("OverlayBg", stretch(), [image([0.03, 0.02, 0.06, 0.85], raycastTarget=False)], id="overlay-bg")

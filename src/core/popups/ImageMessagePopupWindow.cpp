@@ -26,16 +26,13 @@ using namespace popup_buttons;
 
 void ImageMessagePopupWindow::Initialize() {
     const Ref<ImageMessagePopupWindow> self(this);
-    for (const Ref<Button>& button : {okButton, xCloseButton, mask}) {
-        wire(button, [self] { if (self) self->OnOkClicked(); });
-    }
+    WireClosing([self] { if (self) self->OnOkClicked(); }, {okButton});
     BasePopupWindow::Initialize();
 }
 
 void ImageMessagePopupWindow::Show(const std::string& title, const std::string& message, const std::string& imageName,
                                    bool newTrg, bool pushBackKey) {
-    setText(titleText, title);
-    setText(messageText, message);
+    SetMessage(title, message);
     setActive(newIcon, newTrg);
     BasePopupWindow::Show(pushBackKey);
     if (imageLoad_.isRunning()) stopRoutine(imageLoad_);

@@ -6,24 +6,18 @@
 // to the window and stops with it).
 #include <string>
 
-#include "core/popups/BasePopupWindow.h"
+#include "core/popups/MessagePopupWindow.h"
 #include "engine/object/SceneObject.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 
 namespace tunefall {
 
-class ImageMessagePopupWindow : public BasePopupWindow {
+class ImageMessagePopupWindow : public MessagePopupWindow {
 public:
     Ref<Button> okButton;
-    Ref<Button> xCloseButton;
-    Ref<Button> mask;
     Ref<RawImage> rawImage;
     Ref<SceneObject> newIcon;
-    Ref<Text> titleText;
-    Ref<Text> messageText;
 
     void Initialize() override;
     using BasePopupWindow::Show;
@@ -33,14 +27,10 @@ public:
     void OnOkClicked();
 
     static void describe(Schema<ImageMessagePopupWindow>& s) {
-        s.base<BasePopupWindow>()
+        s.base<MessagePopupWindow>()
             .field("okButton", &ImageMessagePopupWindow::okButton)
-            .field("xCloseButton", &ImageMessagePopupWindow::xCloseButton)
-            .field("mask", &ImageMessagePopupWindow::mask)
             .field("rawImage", &ImageMessagePopupWindow::rawImage)
-            .field("newIcon", &ImageMessagePopupWindow::newIcon)
-            .field("titleText", &ImageMessagePopupWindow::titleText)
-            .field("messageText", &ImageMessagePopupWindow::messageText);
+            .field("newIcon", &ImageMessagePopupWindow::newIcon);
     }
 
 private:

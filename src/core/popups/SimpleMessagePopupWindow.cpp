@@ -11,15 +11,12 @@ using namespace popup_buttons;
 
 void SimpleMessagePopupWindow::Initialize() {
     const Ref<SimpleMessagePopupWindow> self(this);
-    for (const Ref<Button>& button : {okButton, xCloseButton, mask}) {
-        wire(button, [self] { if (self) self->OnOkClicked(); });
-    }
+    WireClosing([self] { if (self) self->OnOkClicked(); }, {okButton});
     BasePopupWindow::Initialize();
 }
 
 void SimpleMessagePopupWindow::Show(const std::string& title, const std::string& message, bool pushBackKey) {
-    setText(titleText, title);
-    setText(messageText, message);
+    SetMessage(title, message);
     BasePopupWindow::Show(pushBackKey);
 }
 

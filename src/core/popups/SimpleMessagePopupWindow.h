@@ -4,19 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "core/popups/BasePopupWindow.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/popups/MessagePopupWindow.h"
 
 namespace tunefall {
 
-class SimpleMessagePopupWindow : public BasePopupWindow {
+class SimpleMessagePopupWindow : public MessagePopupWindow {
 public:
     Ref<Button> okButton;
-    Ref<Button> xCloseButton;
-    Ref<Button> mask;
-    Ref<Text> titleText;
-    Ref<Text> messageText;
 
     void Initialize() override;
     using BasePopupWindow::Show;
@@ -28,12 +22,7 @@ public:
     void OnOkClicked() { Hide(false); }
 
     static void describe(Schema<SimpleMessagePopupWindow>& s) {
-        s.base<BasePopupWindow>()
-            .field("okButton", &SimpleMessagePopupWindow::okButton)
-            .field("xCloseButton", &SimpleMessagePopupWindow::xCloseButton)
-            .field("mask", &SimpleMessagePopupWindow::mask)
-            .field("titleText", &SimpleMessagePopupWindow::titleText)
-            .field("messageText", &SimpleMessagePopupWindow::messageText);
+        s.base<MessagePopupWindow>().field("okButton", &SimpleMessagePopupWindow::okButton);
     }
 };
 

@@ -13,15 +13,13 @@ void YesNoPopupWindow::Initialize() {
     const Ref<YesNoPopupWindow> self(this);
     wire(yesButton, [self] { if (self) self->OnYesClicked(); });
     wire(noButton, [self] { if (self) self->OnNoClicked(); });
-    wire(mask, [self] { if (self) self->OnCloseClicked(); });
-    wire(xCloseButton, [self] { if (self) self->OnCloseClicked(); });
+    WireClosing([self] { if (self) self->OnCloseClicked(); });
     BasePopupWindow::Initialize();
 }
 
 void YesNoPopupWindow::Show(const std::string& title, const std::string& message, std::function<void()> yesAction,
                             std::function<void()> noAction, bool pushBackKey) {
-    setText(titleText, title);
-    setText(messageText, message);
+    SetMessage(title, message);
     yesAction_ = std::move(yesAction);
     noAction_ = std::move(noAction);
     BasePopupWindow::Show(pushBackKey);

@@ -5,20 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "core/popups/BasePopupWindow.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "core/popups/MessagePopupWindow.h"
 
 namespace tunefall {
 
-class YesNoPopupWindow : public BasePopupWindow {
+class YesNoPopupWindow : public MessagePopupWindow {
 public:
     Ref<Button> yesButton;
     Ref<Button> noButton;
-    Ref<Button> xCloseButton;
-    Ref<Button> mask;
-    Ref<Text> titleText;
-    Ref<Text> messageText;
 
     void Initialize() override;
     using BasePopupWindow::Show;
@@ -30,13 +24,9 @@ public:
     void OnCloseClicked() { Hide(false); }
 
     static void describe(Schema<YesNoPopupWindow>& s) {
-        s.base<BasePopupWindow>()
+        s.base<MessagePopupWindow>()
             .field("yesButton", &YesNoPopupWindow::yesButton)
-            .field("noButton", &YesNoPopupWindow::noButton)
-            .field("xCloseButton", &YesNoPopupWindow::xCloseButton)
-            .field("mask", &YesNoPopupWindow::mask)
-            .field("titleText", &YesNoPopupWindow::titleText)
-            .field("messageText", &YesNoPopupWindow::messageText);
+            .field("noButton", &YesNoPopupWindow::noButton);
     }
 
 private:

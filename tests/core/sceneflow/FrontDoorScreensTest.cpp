@@ -39,7 +39,8 @@ protected:
         test->engine().scenes().loadScene("Boot");
         test->step();
     }
-    void shoot(const char* name) { writeScreenshot(test->engine(), folder / name, 20); }
+    // Flat menu colours: a handful of them already makes a picture.
+    void shoot(const char* name) { writeScreenshot(test->engine(), folder / name, 6); }
 
     std::filesystem::path folder;
     std::unique_ptr<TestEngine> test;
@@ -65,10 +66,12 @@ TEST_F(FrontDoorScreens, BootHubQuitQuestionAndToasts) {
     shoot("popup.png");
     findAll<CommonPopupWindow>().front()->Hide(true);
 
+    // Every toast rises from the same place: the older one has nearly
+    // reached the top of its rise when the newer one comes.
     ToastManager::Instance()->showToast("Thêm bài hát vào yêu thích thành công !");
-    test->stepSeconds(2);
-    ToastManager::Instance()->showToast("Nick name phải từ 5 đến 20 ký tự, vui lòng chọn nick name khác!");
-    test->stepSeconds(0.2);
+    test->stepSeconds(2.2);
+    ToastManager::Instance()->showToast("Mở khoá bài hát thành công!");
+    test->stepSeconds(0.1);
     shoot("toasts.png");
 }
 
