@@ -17,6 +17,8 @@ How to extend it (catalogue, remote configuration, banners):
   rerun this script. Buttons call methods by name on components of the file
   (call("scene-controller", "ChangeSceneWithHistory", "Settings") opens a
   scene and remembers the way back; call("main-menu", ...) reaches MainMenu).
+  Then rerun make_boot_scene.py too: the boot screen warms the hub's
+  pictures and templates, and reads which they are from here.
 - services() lists the scene's long-lived services (the data hub, the ads
   template); add remote configuration and the backend client there.
 - popup_templates() lists the window templates the scene's popup manager
