@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DebugConsole.h"
+#include "core/GameConstants.h"
+#include "core/debug/DebugConsoleField.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
@@ -56,4 +59,25 @@ TEST_F(DebugCommands, ScOutsideASongDoesNothing) {
     EXPECT_TRUE(DebugConsole::Execute("sc"));
     EXPECT_EQ(LevelController::Instance()->isSwapCharacter, swapped);
     EXPECT_TRUE(play.test().logged("sc: no song with two singers is being played"));
+}
+
+TEST(DebugConsoleField, RunsTypedLinesAndExistsOnlyInATestModeWindow) {
+    tunefall::test::TestEngine test{tunefall::test::withGameAssets()};
+    GameConstants::IS_TEST_MODE = true;
+    EXPECT_EQ(DebugConsoleField::CreateForTestMode(), nullptr);  // headless: no window to type in
+    GameConstants::IS_TEST_MODE = false;
+
+    auto* console = engine::instantiateAs<DebugConsoleField>("DebugConsoleCanvas");
+    ASSERT_NE(console, nullptr);
+    test.step();
+    EXPECT_FALSE(console->panel->activeSelf());
+    console->Toggle();
+    EXPECT_TRUE(console->panel->activeSelf());
+    EXPECT_TRUE(console->field->isFocused());
+
+    DebugConsole::AddCommand("ping", "Ping", std::function<void(int)>([](int) {}));
+    EXPECT_TRUE(console->Run("ping 3"));
+    EXPECT_EQ(console->resultText->text(), "OK: ping 3");
+    EXPECT_FALSE(console->Run("nope"));
+    EXPECT_EQ(console->resultText->text(), "Không chạy được: nope");
 }
