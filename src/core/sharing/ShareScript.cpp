@@ -1,5 +1,6 @@
 #include "core/sharing/ShareScript.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/GameConstants.h"
@@ -39,8 +40,11 @@ engine::Routine ShareScript::ShareScreenRoutine() {
             });
     }
     co_await engine::wait::seconds(kPermissionWaitSeconds);
-    // The player may still be reading the question: the share waits for the answer.
-    co_await engine::wait::until([closure] { return closure->answered; });
+    // The player may still be reading the question: the share waits for the
+    // answer. The predicate is a named local: under GCC 12 a lambda made
+    // inside the co_await expression loses its captured shared pointer early.
+    const std::function<bool()> answered = [closure] { return closure->answered; };
+    co_await engine::wait::until(answered);
     if (!closure->isPermissionOk) {
         if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kNoPermissionToast);
         co_return;
