@@ -1,13 +1,14 @@
-// The longest frame while the play scene loads and its song starts, against
-// a plain frame of the same song's play: a free-play start of each packaged
-// song from a booted game, loaded in the background as a window would
-// (frames go on while files are read), stepped at 60 frames a second in real
-// time. The load begins with the request and ends one second after the
-// music starts; the stage's intro is skipped at once. Headless (frames build
-// their draw lists only) and offscreen (drawn by the software renderer into
-// a hidden 540x960 window, as on screen).
-// Counters: longest_ms, plain_ms (median frame of the two seconds after
-// that), ratio (longest / plain), load_frames.
+// The longest frame while a scene loads, against a plain frame of that scene,
+// loaded in the background as a window would (frames go on while files are
+// read) from a booted game, stepped at 60 frames a second in real time:
+// - playSceneLoad: a free-play start of a song, from the request to one
+//   second after its music starts (the stage's intro skipped at once); the
+//   plain frames are those of the two seconds of play after that;
+// - sceneLoad: "Main" and the menu scenes, from the request to one second
+//   after the scene is active; the plain frames are the two seconds after.
+// Headless (frames build their draw lists only) and offscreen (drawn by the
+// software renderer into a hidden 540x960 window, as on screen).
+// Counters: longest_ms, plain_ms (median plain frame), ratio, load_frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "rhythm/GameController.h"
+#include "engine/scene/SceneManager.h"
 #include "rhythm/MusicController.h"
 #include "support/GameBench.h"
 
@@ -44,9 +46,16 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+void reportLoad(benchmark::State& state, const std::vector<double>& loading, const std::vector<double>& plainFrames) {
+    const double longest = loading.empty() ? 0 : *std::max_element(loading.begin(), loading.end());
+    const double plain = median(plainFrames);
+    state.counters["longest_ms"] = longest * 1000;
+    state.counters["plain_ms"] = plain * 1000;
+    state.counters["ratio"] = plain > 0 ? longest / plain : 0;
+    state.counters["load_frames"] = double(loading.size());
+}
+
 void playSceneLoad(benchmark::State& state, const std::string& song, bool offscreen) {
-    double longest = 0, plain = 0;
-    std::size_t loadFrames = 0;
     for (auto _ : state) {
         GameBench game({.deterministicLoads = false, .offscreen = offscreen});
         Steady::time_point next = Steady::now();
@@ -72,14 +81,29 @@ void playSceneLoad(benchmark::State& state, const std::string& song, bool offscr
         }
         std::vector<double> playing;
         for (int i = 0; i < 120; ++i) playing.push_back(pacedStep(game, next));
-        longest = *std::max_element(loading.begin(), loading.end());
-        plain = median(playing);
-        loadFrames = loading.size();
+        reportLoad(state, loading, playing);
     }
-    state.counters["longest_ms"] = longest * 1000;
-    state.counters["plain_ms"] = plain * 1000;
-    state.counters["ratio"] = plain > 0 ? longest / plain : 0;
-    state.counters["load_frames"] = double(loadFrames);
+}
+
+void sceneLoad(benchmark::State& state, const std::string& scene, bool offscreen) {
+    std::vector<double> loading, plain;
+    for (auto _ : state) {
+        GameBench game({.deterministicLoads = false, .offscreen = offscreen});
+        Steady::time_point next = Steady::now();
+        for (int i = 0; i < 30; ++i) pacedStep(game, next);
+        engine::SceneLoad load = game.engine().scenes().loadSceneAsync(scene);
+        loading.clear();
+        const Steady::time_point deadline = Steady::now() + std::chrono::seconds(30);
+        while (!load.isDone() && Steady::now() < deadline) loading.push_back(pacedStep(game, next));
+        if (!load.isDone() || load.failed()) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        for (int i = 0; i < 60; ++i) loading.push_back(pacedStep(game, next));
+        plain.clear();
+        for (int i = 0; i < 120; ++i) plain.push_back(pacedStep(game, next));
+    }
+    reportLoad(state, loading, plain);
 }
 
 const bool registered = [] {
@@ -89,6 +113,15 @@ const bool registered = [] {
             benchmark::RegisterBenchmark(name.c_str(),
                                          [song = std::string(song), offscreen](benchmark::State& state) {
                                              playSceneLoad(state, song, offscreen);
+                                         })
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+        for (const char* scene : {"Main", "ModeSelect", "LevelSelect", "Home"}) {
+            const std::string name = std::string("sceneLoad/") + (offscreen ? "offscreen/" : "headless/") + scene;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [scene = std::string(scene), offscreen](benchmark::State& state) {
+                                             sceneLoad(state, scene, offscreen);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

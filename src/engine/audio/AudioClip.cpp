@@ -54,6 +54,15 @@ bool isMp3File(const std::filesystem::path& file) {
     return in.gcount() > 0 && detectAudioFormat(std::span(head.data(), std::size_t(in.gcount()))) == AudioFormat::Mp3;
 }
 
+// The live clip of this name, or none.
+std::shared_ptr<AudioClip> liveClip(std::string_view resourceName) {
+    auto& live = *liveClips;
+    if (auto found = live.find(resourceName); found != live.end()) {
+        if (auto clip = found->second.lock(); clip && clip->isLoaded()) return clip;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, ClipSamples samples)
@@ -110,12 +119,9 @@ std::optional<std::filesystem::path> AudioClip::locate(std::string_view resource
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
-    auto& live = *liveClips;
-    if (auto found = live.find(resourceName); found != live.end()) {
-        if (auto clip = found->second.lock(); clip && clip->isLoaded()) {
-            keepIfShort(clip);
-            return clip;
-        }
+    if (auto clip = liveClip(resourceName)) {
+        keepIfShort(clip);
+        return clip;
     }
     const std::optional<std::filesystem::path> file = locate(resourceName);
     if (!file) {
@@ -128,7 +134,7 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip = std::move(loaded.value());
-    live[std::string(resourceName)] = clip;
+    (*liveClips)[std::string(resourceName)] = clip;
     keepIfShort(clip);
     return clip;
 }
@@ -137,11 +143,19 @@ Result<std::shared_ptr<AudioClip>> AudioClip::loadFile(const std::filesystem::pa
     return fromFile(file.stem().string(), file);
 }
 
+// A clip loaded by either way is the one the other finds while it lives.
 AudioClipRequest AudioClip::loadAsync(std::string_view resourceName) {
+    AudioClipRequest request;
+    if (auto clip = liveClip(resourceName)) {
+        MainThread::post([request, clip] { request.complete(clip, ""); });
+        return request;
+    }
     const std::optional<std::filesystem::path> file = locate(resourceName);
     if (!file) return failedLater("audio resource not found: " + std::string(resourceName));
-    AudioClipRequest request;
     Engine::require().audio().loader().decode(*file, std::string(resourceName), request);
+    request.onCompleted([name = std::string(resourceName)](const AudioClipRequest& done) {
+        if (done.clip() && !liveClip(name)) (*liveClips)[name] = done.clip();
+    });
     return request;
 }
 
