@@ -12,12 +12,12 @@
 
 namespace tunefall::bench {
 
-GameBench::GameBench(GameBenchOptions options) {
+GameBench::GameBench(GameBenchOptions options) : dataDir_(options.dataDir.empty() ? data_.path() : options.dataDir) {
     engine::Log::setConsoleEnabled(std::getenv("TUNEFALL_BENCH_LOG") != nullptr);
     engine::EngineConfig config;
     config.headless = true;
     config.assetsDir = TUNEFALL_ASSETS_DIR;
-    config.dataDir = data_.path();
+    config.dataDir = dataDir_;
     config.randomSeed = 7;
     config.deterministicLoads = options.deterministicLoads;
     config.offscreen = options.offscreen;
@@ -28,7 +28,7 @@ GameBench::GameBench(GameBenchOptions options) {
 GameBench::~GameBench() { engine_.reset(); }
 
 void GameBench::writeData(const std::string& relativePath, const std::string& content) {
-    const std::filesystem::path file = data_.path() / relativePath;
+    const std::filesystem::path file = dataDir_ / relativePath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
 }

@@ -23,6 +23,8 @@ struct GameBenchOptions {
     // Draw every frame with the software renderer into a hidden window (on
     // SDL's dummy video driver), as the game does on screen.
     bool offscreen = false;
+    // The data folder; empty: a scratch folder of its own.
+    std::filesystem::path dataDir;
 };
 
 class GameBench {
@@ -31,7 +33,7 @@ public:
     ~GameBench();
 
     engine::Engine& engine() { return *engine_; }
-    const std::filesystem::path& dataDir() const { return data_.path(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     // Writes a file into the data folder (a downloaded chart or track).
     void writeData(const std::string& relativePath, const std::string& content);
 
@@ -48,6 +50,7 @@ public:
 
 private:
     test::ScratchFolder data_{"bench-data"};
+    std::filesystem::path dataDir_;
     std::unique_ptr<engine::Engine> engine_;
 };
 
