@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the plain arrival screens of the scenes a song's run leaves for:
-assets/scenes/HomePlayer.scene.json (the overworld), Home.scene.json (the home
-screen) and LevelSelect.scene.json (the song list), one file per scene.
+assets/scenes/Home.scene.json (the home screen) and LevelSelect.scene.json
+(the song list), one file per scene. (The overworld, HomePlayer, is a map of
+its own: tools/art/make_world.py.)
 
 Each says in Vietnamese where the player has arrived and offers two ways back
 into play: the story week again, or the tutorial song. They stand in until
@@ -15,7 +16,6 @@ from ui_nodes import rect, stretch, text, ui
 SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
 PLACES = {
-    "HomePlayer": "Bạn đã về bản đồ thế giới",
     "Home": "Bạn đã về trang chủ",
     "LevelSelect": "Bạn đã về danh sách bài hát",
 }
