@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Redraws the screens in docs/screenshots: the play screens (dialog,
-# countdown, judgement, pause, revival offer) by playing into a story song
-# offscreen; the overworld (the village mid-walk, the town just after the way
-# in) offscreen on four screen shapes and, under Xvfb, in a window.
+# Redraws the screens in docs/screenshots: offscreen, the front door (boot,
+# the hub, its quit question, two toasts), the play screens (dialog,
+# countdown, judgement, pause, revival offer) by playing into a story song,
+# and the overworld (the village mid-walk, the town just after the way in) on
+# four screen shapes; under Xvfb, the overworld in a window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -10,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:Phones/WorldScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:Phones/WorldScreens.*'
 
 # In a window: walk up from the village's start, past the elder and on into the town.
 window() {

@@ -53,10 +53,12 @@ TEST(LaunchOptions, HeldKeysAreNamedAsInTheInputMap) {
     EXPECT_EQ(parsed.options->heldKeys, (std::vector<std::string>{"up", "left"}));
 }
 
-TEST(LaunchOptions, APlainStartLandsOnTheHomeScreen) {
+TEST(LaunchOptions, APlainStartOpensTheBootScreen) {
     ParsedLaunch parsed = parseLaunchOptions({"--headless", "--frames", "10"});
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->scene, "Home");
+    EXPECT_EQ(parsed.options->scene, "Boot");
+    EXPECT_FALSE(parsed.options->testMode);
+    EXPECT_TRUE(parseLaunchOptions({"--test-mode"}).options->testMode);
 }
 
 TEST(LaunchOptions, RejectsBadArgumentsWithReason) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"

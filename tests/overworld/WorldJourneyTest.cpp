@@ -8,7 +8,7 @@
 #include "core/AlphaLoading.h"
 #include "core/AudioManager.h"
 #include "core/AudioManager2.h"
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/object/Transform.h"
-#include "support/FrameShot.h"
+#include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -50,7 +50,7 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     world.test().stepSeconds(0.6);
     world.holdStick({-1, 0.1f});
     world.test().stepSeconds(0.4);
-    shootFrame(world.test().engine(), folder / ("village-walk-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), folder / ("village-walk-" + std::string(shape.name) + ".png"));
 
     world.walker().PlaceAt({11, 26.5f, 0});
     world.holdStick({0, 1});
@@ -58,7 +58,7 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     world.test().stepSeconds(0.4);
     world.holdStick({0, 0});
     world.test().stepSeconds(0.4);
-    shootFrame(world.test().engine(), folder / ("town-arrival-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), folder / ("town-arrival-" + std::string(shape.name) + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens,

@@ -18,8 +18,8 @@
 #include "rhythm/MapData.h"
 #include "rhythm/TextScoreBonusEffect.h"
 #include "support/AutoPlayer.h"
-#include "support/FrameShot.h"
 #include "support/PlayFixture.h"
+#include "support/ScreenshotFile.h"
 #include "support/ScriptedAds.h"
 
 using namespace tunefall;
@@ -64,7 +64,7 @@ protected:
         return play->test().stepUntil(done, seconds);
     }
 
-    void shoot(const std::string& name) { shootFrame(play->test().engine(), folder / name); }
+    void shoot(const std::string& name) { writeScreenshot(play->test().engine(), folder / name); }
 
     bool countdownShows(int entry) {
         const auto& steps = ui().listCountDown;

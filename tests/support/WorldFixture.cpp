@@ -1,7 +1,7 @@
 #include "support/WorldFixture.h"
 
 #include "core/AlphaLoading.h"
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/core/Engine.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/SceneManager.h"

@@ -288,6 +288,8 @@ class MapBuilder:
                  "backgroundColor": self.spec.get("background", "#24452c")},
                 {"type": "CameraController", "tilemap": ref("ground-tiles"), "bgMusicName": MAP_MUSIC}]},
             event_system(),
+            # Takes down the scene loading overlay of a way in through the scene history.
+            {"name": "SceneController", "components": [{"type": "SceneControllerBase"}]},
             {"name": "World Map", "components": [
                 {"type": "WorldMapController", "startPositions": [ref(id) for id in self.start_positions]}]},
             {"name": "Map", "components": [{"type": "SceneGUITilemap"}], "children": layers},

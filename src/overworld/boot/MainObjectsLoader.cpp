@@ -1,7 +1,7 @@
 #include "overworld/boot/MainObjectsLoader.h"
 
 #include "core/AudioManager.h"
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"

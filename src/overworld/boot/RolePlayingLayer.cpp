@@ -4,7 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/AudioManager2.h"
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/core/Engine.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"

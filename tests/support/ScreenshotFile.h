@@ -1,7 +1,7 @@
 #pragma once
-// Screenshots for tests that draw offscreen: the frame just drawn, checked to
-// be a picture rather than a blank (more than 50 colours on a 16-pixel grid),
-// written as a PNG.
+// Captures the frame just drawn by an offscreen engine, checks that it is a
+// picture rather than a blank (at least `minColours` colours on a 16-pixel
+// grid) and writes it as a PNG, for the screens in docs/screenshots.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +16,7 @@
 
 namespace tunefall::test {
 
-inline void shootFrame(engine::Engine& engine, const std::filesystem::path& file) {
+inline void writeScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::size_t minColours = 50) {
     const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};
     auto shot = engine.renderer().capture(screen);
@@ -29,7 +29,7 @@ inline void shootFrame(engine::Engine& engine, const std::filesystem::path& file
             colours.insert({pixel.r, pixel.g, pixel.b});
         }
     }
-    EXPECT_GT(colours.size(), 50u) << file.filename() << " looks blank";
+    EXPECT_GE(colours.size(), minColours) << file << " looks blank";
     auto png = image.encodeToPNG();
     ASSERT_TRUE(png.ok()) << png.error();
     std::ofstream(file, std::ios::binary)
