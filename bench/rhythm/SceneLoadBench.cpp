@@ -57,7 +57,7 @@ void reportLoad(benchmark::State& state, const std::vector<double>& loading, con
 
 void playSceneLoad(benchmark::State& state, const std::string& song, bool offscreen) {
     for (auto _ : state) {
-        GameBench game({.deterministicLoads = false, .offscreen = offscreen});
+        GameBench game({.deterministicLoads = false, .offscreen = offscreen, .dataDir = {}});
         Steady::time_point next = Steady::now();
         for (int i = 0; i < 30; ++i) pacedStep(game, next);
         game.startSong(song, DifficultMode::normal, true);
@@ -88,7 +88,7 @@ void playSceneLoad(benchmark::State& state, const std::string& song, bool offscr
 void sceneLoad(benchmark::State& state, const std::string& scene, bool offscreen) {
     std::vector<double> loading, plain;
     for (auto _ : state) {
-        GameBench game({.deterministicLoads = false, .offscreen = offscreen});
+        GameBench game({.deterministicLoads = false, .offscreen = offscreen, .dataDir = {}});
         Steady::time_point next = Steady::now();
         for (int i = 0; i < 30; ++i) pacedStep(game, next);
         engine::SceneLoad load = game.engine().scenes().loadSceneAsync(scene);
