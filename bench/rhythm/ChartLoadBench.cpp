@@ -2,7 +2,8 @@
 // (nlohmann::json::parse), timed in turn in the same run: for every packaged
 // chart and for a generated one of about 2 MB in the packaged short keys.
 // Counters: parse_us (bare parse), chart_us (the chart's records built from
-// the text, short keys expanded) and ratio (chart / parse).
+// the text, short keys expanded), ratio (chart / parse), notes (in the
+// chart) and allocations (made by one chart load).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "rhythm/SongLevelFile.h"
+#include "support/AllocationCount.h"
 #include "support/GeneratedChart.h"
 
 namespace tunefall::bench {
@@ -39,11 +41,25 @@ std::string largeChart() {
 SongLevelFile loadChart(const std::string& text) {
     SongLevelFile chart;
     chart.id = "bench";
-    chart.Parse(SongLevelFile::ExpandShortKeys(text));
+    chart.Parse(text);
     return chart;
 }
 
+std::size_t notesOf(const SongLevelFile& chart) {
+    std::size_t notes = 0;
+    for (const ChartSegment& segment : chart.segments) {
+        for (const ChartRow& row : segment.notes) {
+            for (const ChartTileEntry& entry : row) notes += entry.notes.size() + entry.extra_notes.size();
+        }
+    }
+    return notes;
+}
+
 void chartAgainstParse(benchmark::State& state, const std::string& text) {
+    const std::uint64_t before = allocationsSoFar();
+    const std::size_t notes = notesOf(loadChart(text));
+    state.counters["allocations"] = double(allocationsSoFar() - before);
+    state.counters["notes"] = double(notes);
     double parse = 0, chart = 0;
     for (auto _ : state) {
         const Steady::time_point began = Steady::now();

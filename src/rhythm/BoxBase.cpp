@@ -31,8 +31,8 @@ void BoxBase::setInfo(GameController* controller, SceneObjectPool* owningPool) {
     pool = owningPool;
 }
 
-void BoxBase::initBox(int id, int entryNum, float entrySpeed, float /*length*/, const NoteList& notes,
-                      const NoteList& extraNotes, float x, float y, float z, int entryLane, int entryAnimIndex,
+void BoxBase::initBox(int id, int entryNum, float entrySpeed, float /*length*/, NoteList notes,
+                      NoteList extraNotes, float x, float y, float z, int entryLane, int entryAnimIndex,
                       bool opponent, bool showNote) {
     touchOffset = 0;
     effectPlayed = false;
@@ -279,34 +279,34 @@ void BoxBase::reset() {
     isLastBox = false;
 }
 
-BoxBase::NoteList BoxBase::getListNotes(float distance) {
-    NoteList reached;
-    for (const auto& note : listNotes) {
-        if (note && !note->isPlayed && note->subSizeY <= std::fabs(distance) - touchOffset) {
-            note->isPlayed = true;
-            reached.push_back(note);
+std::vector<LevelNote*> BoxBase::getListNotes(float distance) {
+    std::vector<LevelNote*> reached;
+    for (LevelNote& note : listNotes) {
+        if (!note.isPlayed && note.subSizeY <= std::fabs(distance) - touchOffset) {
+            note.isPlayed = true;
+            reached.push_back(&note);
         }
     }
     return reached;
 }
 
-BoxBase::NoteList BoxBase::getListNotesFirst() {
-    NoteList first;
-    for (const auto& note : listNotes) {
-        if (note && !note->isPlayed && note->subSizeY == 0) {
-            note->isPlayed = true;
-            first.push_back(note);
+std::vector<LevelNote*> BoxBase::getListNotesFirst() {
+    std::vector<LevelNote*> first;
+    for (LevelNote& note : listNotes) {
+        if (!note.isPlayed && note.subSizeY == 0) {
+            note.isPlayed = true;
+            first.push_back(&note);
         }
     }
     return first;
 }
 
-BoxBase::NoteList BoxBase::getListNotesTrack2(float distance) {
-    NoteList reached;
-    for (const auto& note : listNotesExtra) {
-        if (note && !note->isPlayed && note->subSizeY <= std::fabs(distance)) {
-            note->isPlayed = true;
-            reached.push_back(note);
+std::vector<LevelNote*> BoxBase::getListNotesTrack2(float distance) {
+    std::vector<LevelNote*> reached;
+    for (LevelNote& note : listNotesExtra) {
+        if (!note.isPlayed && note.subSizeY <= std::fabs(distance)) {
+            note.isPlayed = true;
+            reached.push_back(&note);
         }
     }
     return reached;
@@ -316,8 +316,8 @@ std::string BoxBase::getLog() const {
     std::ostringstream text;
     text << "box " << boxID << " num " << num << "\nspeed " << speed << " long " << (isLongNote() ? "true" : "false")
          << " sizeY " << sizeY << "\nopponent " << (isOpponent ? "true" : "false") << "\nnotes";
-    for (const auto& note : listNotes) {
-        if (note) text << "\n  " << note->noteId << " at " << note->startTime << " sub " << note->subSizeY;
+    for (const LevelNote& note : listNotes) {
+        text << "\n  " << note.noteId << " at " << note.startTime << " sub " << note.subSizeY;
     }
     return text.str();
 }

@@ -12,6 +12,7 @@
 //   once, so a tile is counted on screen, missed and passed at most once;
 // - a touched tile is never counted as missed.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ class SceneObjectPool;
 
 class BoxBase : public Component {
 public:
-    using NoteList = std::vector<std::shared_ptr<LevelNote>>;
+    // The chart's own note records (the chart outlives its tiles).
+    using NoteList = std::span<LevelNote>;
     using SpriteList = std::vector<std::shared_ptr<const Sprite>>;
 
     static constexpr float SIZE_X = 0.79f;
@@ -82,7 +84,7 @@ public:
     SceneObjectPool* pool = nullptr;
 
     void setInfo(GameController* controller, SceneObjectPool* owningPool);
-    void initBox(int boxID, int num, float speed, float length, const NoteList& notes, const NoteList& extraNotes,
+    void initBox(int boxID, int num, float speed, float length, NoteList notes, NoteList extraNotes,
                  float x, float y, float z, int lane, int animIndex, bool isOpponent, bool isShowNote);
     void setScaleBox(float size, int num);
 
@@ -102,9 +104,9 @@ public:
     void endMoving();
     void reset();
 
-    NoteList getListNotes(float distance);
-    NoteList getListNotesFirst();
-    NoteList getListNotesTrack2(float distance);
+    std::vector<LevelNote*> getListNotes(float distance);
+    std::vector<LevelNote*> getListNotesFirst();
+    std::vector<LevelNote*> getListNotesTrack2(float distance);
     bool isBonus() const { return false; }
     std::string getLog() const;
 

@@ -28,7 +28,7 @@ void GameController::GenerateNotes() {
             Log::info("Anim index error " + std::to_string(noteId));
             noteId = std::max(0, noteId);
         }
-        if (!entry.notes.empty() && entry.notes[0]) entry.notes[0]->startTime = entry.start_time;
+        if (!entry.notes.empty()) entry.notes[0].startTime = entry.start_time;
         const bool isPlayerSide = (entry.mustHitSection != swapped) != isDataSwap;
         bool shown = true;
         if (isPlayerSide) {
@@ -48,7 +48,7 @@ void GameController::SpawnBox(const ChartTileEntry& entry, float length, float s
     if (!tile) return;
     const float handedLength =
         length == 0 && musicController ? static_cast<float>(musicController->levelData.minLength) : length;
-    const float startTime = !entry.notes.empty() && entry.notes[0] ? entry.notes[0]->startTime : entry.start_time;
+    const float startTime = !entry.notes.empty() ? entry.notes[0].startTime : entry.start_time;
     const float anchorY = defaulBoxPos.empty() || !defaulBoxPos[0] ? 0.0f : defaulBoxPos[0]->localPosition().y;
     float y = anchorY + boxSpeed * (startTime + movingElapsed - generateUntilTime + GameConstants::DELAY_TIME_PLAY_MUSIC +
                                     GameConstants::DELAY_TIME_DEFAULT + SettingController::timeNoteDelay() / 1000.0f);

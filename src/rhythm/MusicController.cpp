@@ -63,8 +63,8 @@ void MusicController::resetData() {
     for (ChartSegment& segment : levelData.segments) {
         for (ChartRow& row : segment.notes) {
             for (ChartTileEntry& entry : row) {
-                for (auto* list : {&entry.notes, &entry.extra_notes}) {
-                    for (const auto& note : *list) note->isGenerated = note->isPlayed = false;
+                for (std::span<LevelNote> list : {entry.notes, entry.extra_notes}) {
+                    for (LevelNote& note : list) note.isGenerated = note.isPlayed = false;
                 }
             }
         }
@@ -80,7 +80,7 @@ ChartRow* MusicController::GetNextNotesFromChart(float time) {
     ChartSegment& segment = levelData.segments[currentSegmentIndex];
     ChartRow& row = segment.notes[currentNoteIndex];
     const ChartTileEntry& first = row.front();
-    LevelNote& note = *first.notes.front();
+    LevelNote& note = first.notes.front();
     if (note.isGenerated || time < first.start_time) return nullptr;
     note.isGenerated = true;
     if (++currentNoteIndex >= static_cast<int>(segment.notes.size())) {

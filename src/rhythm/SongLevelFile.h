@@ -3,12 +3,18 @@
 // header and the body (segments of rows of tile entries). Play only reads
 // these records and the notes' flags, so no frame ever parses text.
 //
+// The chart owns every note, tile entry and row in a few arrays of its own,
+// filled in one pass over the text (ChartReader.h); segments, rows and
+// entries are views into them, so a chart of any size costs a handful of
+// allocations, and tiles share the chart's note records. The chart can be
+// moved (the arrays move with it) but not copied.
+//
 // Every segment kept holds at least one row, every row at least one entry and
 // every entry at least one note, because play reads the first of each; parts
 // that break this are left out (logged). A chart that cannot be found or
 // parsed loads without segments: the sequencer then hands out nothing.
-#include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +32,12 @@ struct ChartTileEntry {
     float size_y = 0;
     float start_time = 0;  // music time at which the tile is due
     float speed = 0;       // the enclosing segment's speed
-    std::vector<std::shared_ptr<LevelNote>> notes;
-    std::vector<std::shared_ptr<LevelNote>> extra_notes;
+    std::span<LevelNote> notes;
+    std::span<LevelNote> extra_notes;
 };
 
 // The unit the sequencer hands out: all its entries become tiles in one frame.
-using ChartRow = std::vector<ChartTileEntry>;
+using ChartRow = std::span<ChartTileEntry>;
 
 struct ChartSegment {
     int start_time = 0;
@@ -39,7 +45,15 @@ struct ChartSegment {
     float speed = 0;
     int offset_time = 0;
     nlohmann::json segment_name;
-    std::vector<ChartRow> notes;
+    std::span<ChartRow> notes;
+};
+
+// What a chart's views point into, in file order.
+struct ChartStorage {
+    std::vector<LevelNote> notes;
+    std::vector<LevelNote> extraNotes;
+    std::vector<ChartTileEntry> entries;
+    std::vector<ChartRow> rows;
 };
 
 class SongLevelFile {
@@ -64,13 +78,22 @@ public:
     // it exists, else the packaged text "Level/<fileName>".
     SongLevelFile(std::string id, std::string_view fileName);
     SongLevelFile() = default;
+    SongLevelFile(SongLevelFile&&) = default;
+    SongLevelFile& operator=(SongLevelFile&&) = default;
+    SongLevelFile(const SongLevelFile&) = delete;
+    SongLevelFile& operator=(const SongLevelFile&) = delete;
 
     // Every short key of the packaged format replaced by its long key, as
-    // plain text replacement in a fixed order (values are changed too).
+    // plain text replacement in a fixed order. Reading a chart applies this
+    // to every key and text of the chart (values are changed too).
     static std::string ExpandShortKeys(std::string text);
 
-    // Fills this chart from a chart text (long keys).
+    // Fills this chart from a chart text, in short keys, long keys or a mix.
     void Parse(std::string_view text);
+
+private:
+    friend class ChartReader;
+    ChartStorage storage_;
 };
 
 }  // namespace tunefall

@@ -57,16 +57,16 @@ TEST(MusicController, RewindClearsEveryFlagAndStartsAgain) {
     MusicController& sequencer = *makeSequencer(kChart);
     ChartRow* first = sequencer.getNextNotes(false, 9.0f);
     ASSERT_NE(first, nullptr);
-    first->front().notes[0]->isPlayed = true;
-    first->front().extra_notes[0]->isPlayed = true;
+    first->front().notes[0].isPlayed = true;
+    first->front().extra_notes[0].isPlayed = true;
     while (sequencer.getNextNotes(false, 9.0f)) {
     }
     sequencer.canStartGame = true;
     sequencer.canGenerateNextNote = false;
     sequencer.resetData();
-    EXPECT_FALSE(first->front().notes[0]->isGenerated);
-    EXPECT_FALSE(first->front().notes[0]->isPlayed);
-    EXPECT_FALSE(first->front().extra_notes[0]->isPlayed);
+    EXPECT_FALSE(first->front().notes[0].isGenerated);
+    EXPECT_FALSE(first->front().notes[0].isPlayed);
+    EXPECT_FALSE(first->front().extra_notes[0].isPlayed);
     EXPECT_FALSE(sequencer.CanStartGame());
     EXPECT_TRUE(sequencer.CanGenerateNextNote());
     EXPECT_EQ(firstNumOf(sequencer.getNextNotes(false, 9.0f)), 1);

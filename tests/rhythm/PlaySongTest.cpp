@@ -128,7 +128,7 @@ TEST_F(PlaySong, EveryTileReachesTheTapLineOnItsMusicTimePlusTheFixedDelays) {
         const float musicTime = game.musicController->GetCurrentTimePlay();
         forEachLiveTile(game, [&](BoxBase& tile) {
             if (lateBy.contains(tile.boxID) || tile.transform().position().y > game.tapLineWorldY()) return;
-            lateBy[tile.boxID] = musicTime - (tile.listNotes.front()->startTime + delays);
+            lateBy[tile.boxID] = musicTime - (tile.listNotes.front().startTime + delays);
         });
     });
     ASSERT_TRUE(ended);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <span>
 
 #include "catalogue/SongData.h"
 #include "engine/resources/Resources.h"
@@ -57,9 +59,9 @@ std::string shortForm(std::string text) {
     return text;
 }
 
-void expectSameNotes(const std::vector<std::shared_ptr<LevelNote>>& a, const std::vector<std::shared_ptr<LevelNote>>& b) {
+void expectSameNotes(std::span<const LevelNote> a, std::span<const LevelNote> b) {
     ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(*a[i], *b[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]);
 }
 
 void expectSameCharts(const SongLevelFile& a, const SongLevelFile& b) {
@@ -93,7 +95,7 @@ void expectSameCharts(const SongLevelFile& a, const SongLevelFile& b) {
 SongLevelFile parsed(const std::string& text) {
     SongLevelFile chart;
     chart.id = "test";
-    chart.Parse(SongLevelFile::ExpandShortKeys(text));
+    chart.Parse(text);
     return chart;
 }
 
@@ -132,12 +134,12 @@ TEST(SongLevelFile, ReadsHeaderBodyAndNotes) {
     EXPECT_EQ(tile.note_id, 2);
     EXPECT_FLOAT_EQ(tile.start_time, 0.5f);
     ASSERT_EQ(tile.extra_notes.size(), 1u);
-    EXPECT_EQ(*tile.extra_notes[0], LevelNote(1, 0.5f, 0.6f, 0.1f, 7, 0));
+    EXPECT_EQ(tile.extra_notes[0], LevelNote(1, 0.5f, 0.6f, 0.1f, 7, 0));
     const ChartTileEntry& held = chart.segments[1].notes[0][0];
     EXPECT_TRUE(held.mustHitSection);
     ASSERT_EQ(held.notes.size(), 2u);
-    EXPECT_FLOAT_EQ(held.notes[1]->subSizeY, 4.8f);
-    EXPECT_EQ(held.notes[1]->offsetTime, 0) << "notes of \"notes\" carry no offset";
+    EXPECT_FLOAT_EQ(held.notes[1].subSizeY, 4.8f);
+    EXPECT_EQ(held.notes[1].offsetTime, 0) << "notes of \"notes\" carry no offset";
 }
 
 TEST(SongLevelFile, EveryEntryTakesItsSegmentSpeed) {
@@ -178,7 +180,7 @@ TEST(SongLevelFile, MissingAndMistypedKeysReadAsZero) {
     EXPECT_EQ(chart.songName, "");
     EXPECT_EQ(chart.numNote, 0);
     ASSERT_EQ(chart.segments.size(), 1u);
-    EXPECT_EQ(*chart.segments[0].notes[0][0].notes[0], LevelNote());
+    EXPECT_EQ(chart.segments[0].notes[0][0].notes[0], LevelNote());
 }
 
 TEST(SongLevelFile, EmptyTrackGivesNoSegments) { EXPECT_TRUE(parsed(R"({"bpm": 90, "track_1": []})").segments.empty()); }
@@ -193,6 +195,105 @@ TEST(SongLevelFile, EntriesWithoutNotesAndEmptyRowsAreLeftOut) {
     ASSERT_EQ(chart.segments[0].notes[0].size(), 1u);
     EXPECT_EQ(chart.segments[0].notes[0][0].num, 2);
     EXPECT_TRUE(test.loggedContaining("3 tile entries without notes left out"));
+}
+
+TEST(SongLevelFile, ShortKeysCreatedByAnEarlierKeyAreExpandedInTurn) {
+    // "b1" becomes "start_time", whose "e" and the following "1" make "e1".
+    EXPECT_EQ(parsed(R"({"songName": "b11"})").songName, "start_timnum_note");
+    EXPECT_EQ(SongLevelFile::ExpandShortKeys("b11"), "start_timnum_note");
+}
+
+TEST(SongLevelFile, AKeyGivenTwiceCountsByItsLastValue) {
+    const SongLevelFile chart = parsed(R"({"bpm": 90, "bpm": "fast", "num_note": 3, "e1": 5,
+        "track_1": [{"notes": [[{"notes": [{"note_id": 9}]}]]}],
+        "g1": [{"speed": 2, "notes": [[{"num": 1, "notes": [{"note_id": 1}]}]], "speed": 3,
+                "o1": [[{"num": 2, "o1": [{"h1": 4}], "notes": [{"note_id": 5}, {"note_id": 6}],
+                         "extra_notes": [{"note_id": 7}], "l1": []}]]}]})");
+    EXPECT_EQ(chart.bpm, 0);
+    EXPECT_EQ(chart.numNote, 5);
+    ASSERT_EQ(chart.segments.size(), 1u);
+    const ChartSegment& segment = chart.segments[0];
+    EXPECT_FLOAT_EQ(segment.speed, 3.0f);
+    ASSERT_EQ(segment.notes.size(), 1u);
+    ASSERT_EQ(segment.notes[0].size(), 1u);
+    const ChartTileEntry& entry = segment.notes[0][0];
+    EXPECT_EQ(entry.num, 2);
+    EXPECT_FLOAT_EQ(entry.speed, 3.0f) << "the segment's last speed, though it came after its rows";
+    ASSERT_EQ(entry.notes.size(), 2u);
+    EXPECT_EQ(entry.notes[0].noteId, 5);
+    EXPECT_EQ(entry.notes[1].noteId, 6);
+    EXPECT_TRUE(entry.extra_notes.empty());
+}
+
+TEST(SongLevelFile, NumbersReadAsTheirKindWithOutOfRangeIntegersClamped) {
+    struct Case {
+        const char* bpm;
+        int expected;
+    };
+    const Case cases[] = {
+        {"120", 120},
+        {"1.2e2", 120},
+        {"99.9", 99},
+        {"-7.5", -7},
+        {"1e12", std::numeric_limits<int>::max()},
+        {"-99999999999", std::numeric_limits<int>::min()},
+        {"18446744073709551615", std::numeric_limits<int>::max()},
+        {"true", 0},
+        {"null", 0},
+        {"[120]", 0},
+        {"{\"a\": 1}", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parsed(std::string(R"({"bpm": )") + c.bpm + "}").bpm, c.expected) << c.bpm;
+    }
+    EXPECT_EQ(parsed(R"({"score_star_2": "x"})").scoreStar2, 20) << "a mistyped star score takes its default";
+}
+
+TEST(SongLevelFile, ASegmentNameOfAnyKindIsCopiedWithItsShortKeysExpanded) {
+    const SongLevelFile chart = parsed(R"({"track_1": [{"segment_name": {"a1": ["b1", 2, {"x": null}], "k": true},
+        "notes": [[{"notes": [{}]}]]}]})");
+    ASSERT_EQ(chart.segments.size(), 1u);
+    EXPECT_EQ(chart.segments[0].segment_name, nlohmann::json::parse(R"({"singer": ["start_time", 2, {"x": null}], "k": true})"));
+}
+
+TEST(SongLevelFile, AChartNestedTooDeepIsRefusedWithAnError) {
+    TestEngine test;
+    const std::string deep = std::string(R"({"track_1": [{"segment_name": )") + std::string(100, '[') + std::string(100, ']') +
+                             R"(, "notes": [[{"notes": [{}]}]]}], "bpm": 90})";
+    const SongLevelFile chart = parsed(deep);
+    EXPECT_TRUE(chart.segments.empty());
+    EXPECT_EQ(chart.bpm, 0) << "nothing of a refused chart is kept";
+    EXPECT_EQ(chart.scoreStar3, 1000);
+    EXPECT_TRUE(test.loggedContaining("Chart of test is nested deeper than 64 levels"));
+}
+
+TEST(SongLevelFile, NotesOfEveryEntryStayTogetherInFileOrder) {
+    const SongLevelFile chart = parsed(R"({"track_1": [
+        {"notes": [[{"notes": [{"h1": 1}, {"h1": 2}], "l1": [{"h1": 10, "offset_time": 4}]},
+                    {"l1": [{"h1": 99}], "notes": []},
+                    {"l1": [{"h1": 11}], "notes": [{"h1": 3}, 5]}]]},
+        {"notes": [[{"notes": [{"h1": 4}]}]]}]})");
+    ASSERT_EQ(chart.segments.size(), 2u);
+    const ChartRow& row = chart.segments[0].notes[0];
+    ASSERT_EQ(row.size(), 2u) << "the entry without notes is left out, with its extra notes";
+    ASSERT_EQ(row[0].notes.size(), 2u);
+    EXPECT_EQ(row[0].notes[1].noteId, 2);
+    ASSERT_EQ(row[0].extra_notes.size(), 1u);
+    EXPECT_EQ(row[0].extra_notes[0], LevelNote(10, 0, 0, 0, 4, 0));
+    ASSERT_EQ(row[1].notes.size(), 2u);
+    EXPECT_EQ(row[1].notes[0].noteId, 3);
+    EXPECT_EQ(row[1].notes[1], LevelNote()) << "a note that is not an object reads as zeros";
+    ASSERT_EQ(row[1].extra_notes.size(), 1u);
+    EXPECT_EQ(row[1].extra_notes[0].noteId, 11);
+    EXPECT_EQ(chart.segments[1].notes[0][0].notes[0].noteId, 4);
+}
+
+TEST(SongLevelFile, AMovedChartKeepsItsRecords) {
+    SongLevelFile chart = parsed(kLongChart);
+    LevelNote* first = &chart.segments[0].notes[0][0].notes[0];
+    SongLevelFile moved = std::move(chart);
+    EXPECT_EQ(&moved.segments[0].notes[0][0].notes[0], first);
+    EXPECT_EQ(moved.segments[1].notes[0][0].notes[1].subSizeY, 4.8f);
 }
 
 TEST(SongLevelFile, DataFolderCopyWinsOverThePackagedChart) {

@@ -1,6 +1,7 @@
 #include "support/BareController.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 
 #include "core/GameConstants.h"
@@ -53,7 +54,10 @@ ChartTileEntry BareController::entry(float startTime, int noteId, bool mustHitSe
     made.mustHitSection = mustHitSection;
     made.length = length;
     made.start_time = startTime;
-    made.notes.push_back(std::make_shared<LevelNote>(noteId, 1.0f, startTime, length, 0, 0.0f));
+    // Entries outlive the test that made them as charts outlive their tiles.
+    static std::deque<LevelNote> notes;
+    notes.emplace_back(noteId, 1.0f, startTime, length, 0, 0.0f);
+    made.notes = {&notes.back(), 1};
     return made;
 }
 

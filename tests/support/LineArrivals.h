@@ -21,7 +21,7 @@ public:
     void look() {
         forEachTileAtTheLine([this](const BoxBase& tile) {
             const float delays = GameConstants::DELAY_TIME_PLAY_MUSIC + GameConstants::DELAY_TIME_DEFAULT;
-            lateBy_[tile.boxID] = game_.musicController->GetCurrentTimePlay() - (tile.listNotes.front()->startTime + delays);
+            lateBy_[tile.boxID] = game_.musicController->GetCurrentTimePlay() - (tile.listNotes.front().startTime + delays);
         });
     }
     // Leaves out the tiles that are past the line already.
