@@ -95,9 +95,10 @@ struct SampleBackend {
 
 struct BackendClient : ::testing::Test {
     BackendClient() { useBackendAt(server.url("")); }
-    void askForBanners(const std::string& adsId = "main") {
+    // True when the request went out.
+    bool askForBanners(const std::string& adsId = "main") {
         answer.reset();
-        GSHelper::Instance()->RQGetAdsData(kGameId, adsId, [this](std::optional<BannerDataList> list) {
+        return GSHelper::Instance()->RQGetAdsData(kGameId, adsId, [this](std::optional<BannerDataList> list) {
             ++answers;
             answer = std::move(list);
         });
@@ -119,7 +120,7 @@ struct BackendClient : ::testing::Test {
 }  // namespace
 
 TEST_F(BackendClient, TheBannerRequestCarriesItsExactBodyAndTheSecretOnlyInItsHeader) {
-    askForBanners();
+    EXPECT_TRUE(askForBanners());
     const std::optional<BannerDataList> banners = awaitAnswer();
     ASSERT_TRUE(banners);
     ASSERT_EQ(banners->list.size(), 2u);
@@ -158,7 +159,7 @@ TEST_F(BackendClient, AWrongSecretIsRefusedByTheBackendAndEndsInNoBanners) {
 
 TEST_F(BackendClient, WithoutSettingsNothingIsSentAndTheAnswerIsNoBanners) {
     BackendSettings::use({});
-    askForBanners();
+    EXPECT_FALSE(askForBanners());
     EXPECT_FALSE(awaitAnswer());
     EXPECT_TRUE(seen.all().empty());
     EXPECT_TRUE(test.logged("The backend is not set, no request sent"));
