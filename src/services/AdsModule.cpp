@@ -47,6 +47,7 @@ void AdsModule::hide() { setActive(container, false); }
 
 void AdsModule::onClickDownload() {
     hide();
+    PlatformServices::linkOpener().openLink(url);
 }
 
 std::shared_ptr<const Sprite> AdsModule::NextLocalAdImage() {

@@ -76,6 +76,9 @@ void BannerAds::OnBackgroundDownloaded() {
     background->sceneObject().setActive(true);
 }
 
-void BannerAds::OnClick() {}
+void BannerAds::OnClick() {
+    if (!PlatformServices::linkOpener().openLink(url)) return;
+    PlatformServices::analytics().designEvent("BannerAds:Click-" + id);
+}
 
 }  // namespace tunefall

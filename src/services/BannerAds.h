@@ -31,7 +31,8 @@ public:
     static inline engine::RunLocal<std::string> gameId;
 
     engine::Ref<engine::SceneObject> gShow;
-    // The slot id; the banner's adsId must equal it.
+    // The slot id; the banner's adsId must equal it. Authored as "slotId":
+    // "id" names the component itself in scene files.
     std::string id;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Image> imageBg;
@@ -48,7 +49,7 @@ public:
 
     static void describe(engine::Schema<BannerAds>& s) {
         s.field("gShow", &BannerAds::gShow)
-            .field("id", &BannerAds::id)
+            .field("slotId", &BannerAds::id)
             .field("image", &BannerAds::image)
             .field("imageBg", &BannerAds::imageBg)
             .field("text", &BannerAds::text)

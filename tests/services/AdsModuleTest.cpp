@@ -5,6 +5,8 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/object/SceneObject.h"
 #include "engine/prefs/Prefs.h"
+#include "platform/DesktopLinkOpener.h"
+#include "platform/PlatformServices.h"
 #include "support/TestEngine.h"
 
 using namespace tunefall;
@@ -120,4 +122,16 @@ TEST(AdsModulePopup, EmptyListsShowNothingAndABrokenStoredCountStillPicksAPictur
         EXPECT_GE(popup.shownIndex(), 0) << stored;
         EXPECT_LE(popup.shownIndex(), 2) << stored;
     }
+}
+
+TEST(AdsModulePopup, DownloadClosesThePopupAndOpensThePicturesLink) {
+    TestEngine test;
+    std::vector<std::string> browsed;
+    PlatformServices::useLinkOpener(
+        std::make_shared<DesktopLinkOpener>([&](const std::string& url) { browsed.push_back(url); }));
+    Popup popup;
+    popup.module->show();
+    popup.module->onClickDownload();
+    EXPECT_FALSE(popup.container->activeSelf());
+    EXPECT_EQ(browsed, (std::vector<std::string>{"https://tunefall.vn/1"}));
 }

@@ -7,6 +7,9 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
+#include "platform/DesktopAnalytics.h"
+#include "platform/DesktopLinkOpener.h"
+#include "platform/PlatformServices.h"
 #include "support/SampleBackend.h"
 
 using namespace tunefall;
@@ -161,3 +164,59 @@ TEST(HouseBannerPictures, APictureThatFailsToDownloadLeavesTheAuthoredOne) {
     EXPECT_EQ(slot.picture->sprite(), Slot::authoredPicture());
     EXPECT_FALSE(slot.background->sceneObject().activeSelf());
 }
+
+namespace {
+
+// Taps on a slot filled from a list whose banner links to `link`.
+struct BannerTaps : ::testing::Test {
+    explicit BannerTaps(const std::string& link = "https://tunefall.vn/story")
+        : backend(std::string(R"({"list": [{"gameId": "vn.tunefall.game.Android", "adsId": "main", "url": ")") +
+                  link + R"(", "text": "Chạm"}]})") {
+        PlatformServices::useLinkOpener(opener);
+        PlatformServices::useAnalytics(analytics);
+        backend.useAsBackend();
+    }
+    std::vector<std::string> designEvents() const {
+        std::vector<std::string> names;
+        for (const AnalyticsEvent& event : analytics->events()) names.push_back(event.eventId);
+        return names;
+    }
+    bool untilFilled(const Slot& slot) {
+        return ui.test.stepUntil([&] { return slot.caption->text() == "Chạm"; });
+    }
+
+    UiTestScene ui{540, 960};
+    SampleBackend backend;
+    std::vector<std::string> browsed;
+    std::shared_ptr<DesktopLinkOpener> opener =
+        std::make_shared<DesktopLinkOpener>([this](const std::string& url) { browsed.push_back(url); });
+    std::shared_ptr<DesktopAnalytics> analytics = std::make_shared<DesktopAnalytics>(ui.test.dataDir());
+};
+
+}  // namespace
+
+TEST_F(BannerTaps, ATapOpensTheBannersLinkAndReportsTheSlot) {
+    Slot slot(ui, "main", true);
+    ASSERT_TRUE(untilFilled(slot));
+    slot.banner->OnClick();
+    EXPECT_EQ(browsed, (std::vector<std::string>{"https://tunefall.vn/story"}));
+    EXPECT_EQ(designEvents(), (std::vector<std::string>{"BannerAds:Click-main"}));
+}
+
+struct HostileLink : BannerTaps, ::testing::WithParamInterface<const char*> {
+    HostileLink() : BannerTaps(GetParam()) {}
+};
+
+TEST_P(HostileLink, IsNeverOpenedNorReportedAsAClick) {
+    Slot slot(ui, "main", true);
+    ASSERT_TRUE(untilFilled(slot));
+    slot.banner->OnClick();
+    EXPECT_TRUE(browsed.empty());
+    ASSERT_EQ(opener->requests().size(), 1u);
+    EXPECT_FALSE(opener->requests()[0].accepted);
+    EXPECT_TRUE(designEvents().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, HostileLink,
+                         ::testing::Values("javascript:alert(1)", "file:///etc/passwd", "intent://scan#Intent;end",
+                                           "ftp://tunefall.vn/a", ""));
