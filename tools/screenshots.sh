@@ -13,7 +13,7 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
   "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:Phones/WorldScreens.*'
 
-# In a window: walk up from the village's start, past the elder and on into the town.
+# In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
@@ -21,5 +21,5 @@ window() {
     --size 1080x2400 --scene HomePlayer --hold up --frames "$1" --screenshot "$shots/$2"
   rm -rf "$data"
 }
-window 100 window-village-walk.png
-window 395 window-town-arrival.png
+window 60 window-village-walk.png
+window 380 window-town-arrival.png
