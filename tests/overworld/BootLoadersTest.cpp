@@ -4,22 +4,18 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
-#include "core/sceneflow/ScreenFade.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneQueries.h"
-#include "overworld/walker/ControlManager.h"
-#include "overworld/walker/DirectionalLight.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "support/RolePlayingManagers.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
 using namespace tunefall;
-using tunefall::test::TestEngine;
+using namespace tunefall::test;
 
 namespace {
 
@@ -57,26 +53,14 @@ struct BootLoadersTest : ::testing::Test {
     static Vec3 walkerPlace() { return PlayerController::instance->get()->transform().position(); }
 };
 
-template <class T>
-std::size_t howMany() {
-    return findAll<T>(true).size();
-}
-
 TEST_F(BootLoadersTest, MissingManagersAreMadeOnceAndTheNewPlayerStandsOnPlayerStart) {
     load("WithStart");
-    EXPECT_EQ(howMany<ScreenFade>(), 1u);
-    EXPECT_EQ(howMany<PlayerController>(), 1u);
-    EXPECT_EQ(howMany<GameManager>(), 1u);
-    EXPECT_EQ(howMany<AudioManager>(), 1u);
-    EXPECT_EQ(howMany<ControlManager>(), 1u);
-    EXPECT_EQ(howMany<DirectionalLight>(), 1u);
+    expectEachManagerOnce();
     EXPECT_EQ(walkerPlace(), (Vec3{3, 4, 0}));
 
     PlayerController::instance->get()->transform().setPosition({7, 7, 0});
     load("WithStart");
-    EXPECT_EQ(howMany<PlayerController>(), 1u) << "a scene whose managers all exist makes nothing";
-    EXPECT_EQ(howMany<GameManager>(), 1u);
-    EXPECT_EQ(howMany<DirectionalLight>(), 1u);
+    expectEachManagerOnce();  // a scene whose managers all exist makes nothing
     EXPECT_EQ(walkerPlace(), (Vec3{7, 7, 0})) << "an existing walker is not put back on the start";
 }
 
