@@ -17,7 +17,7 @@ export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
   "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/StoryScreens.*'
 
-# In a window: walk up from the village's start, past the elder and on into the town.
+# In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
@@ -25,8 +25,8 @@ window() {
     --size 1080x2400 --scene HomePlayer --hold up --frames "$1" --screenshot "$shots/$2"
   rm -rf "$data"
 }
-window 100 window-village-walk.png
-window 395 window-town-arrival.png
+window 60 window-village-walk.png
+window 380 window-town-arrival.png
 window 425 window-town-gate-save.png
 
 # Against the local backend (tools/backend): the hub with the house banner it

@@ -83,10 +83,6 @@ TEST_F(GameManagerTest, TheSaveKeepsSceneGoldAndPositionAndLoadingPutsTheWalkerB
     EXPECT_EQ(walker->transform().position(), (Vec3{3, 4, 0}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameManagerTest, AHoldKeepsTheWalkerStillUntilEveryHoldIsGivenBack) {
     manager->HoldWalker();
     manager->HoldWalker();
