@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/graphics/PrefetchedTextures.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/log/Log.h"
 
@@ -14,6 +15,7 @@ std::span<const std::string_view> AssetTraits<Texture2D>::extensions() {
 }
 
 std::shared_ptr<const Texture2D> AssetTraits<Texture2D>::load(const std::filesystem::path& file, std::string_view) {
+    if (std::shared_ptr<const Texture2D> decoded = prefetchedTextures::take(file)) return decoded;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         Log::error("Cannot read asset :: " + file.string());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/graphics/PrefetchedTextures.h"
 #include "engine/log/Log.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneObject.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ScenePrefetch.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -87,7 +89,17 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
     PendingLoad load;
     load.name = std::string(name);
     load.operation = operation;
-    load.document = std::async(std::launch::async, [path = *file] { return readJsonFile(path); });
+    // Images left over from the last load are dropped before this one's come.
+    prefetchedTextures::clear();
+    load.document = std::async(std::launch::async, [path = *file, assets = Resources::root()] {
+        Result<Json> document = readJsonFile(path);
+        if (document) {
+            for (PrefetchedImage& image : prefetchImages(document.value(), assets)) {
+                prefetchedTextures::put(image.file, std::move(image.texture));
+            }
+        }
+        return document;
+    });
     asyncLoads_.push_back(std::move(load));
     return SceneLoad(operation);
 }
@@ -159,6 +171,7 @@ void SceneManager::unloadAll() {
         if (load.document.valid()) load.document.wait();
     }
     asyncLoads_.clear();
+    prefetchedTextures::clear();
     unloadCurrent();
     while (!persistent_->roots_.empty()) Lifecycle::destroyNow(persistent_->roots_.back().get());
     addScene("Untitled");

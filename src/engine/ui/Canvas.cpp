@@ -107,9 +107,9 @@ void Canvas::forceUpdateCanvases() { layoutCanvases(Engine::require().scenes());
 Canvas* rootCanvasOf(const SceneObject& object) {
     Canvas* root = nullptr;
     for (const SceneObject* at = &object; at; at = at->parent()) {
-        for (Canvas* canvas : at->getComponents<Canvas>()) {
-            if (canvas->isActiveAndEnabled()) root = canvas;
-        }
+        at->forEachComponent<Canvas>([&root](Canvas& canvas) {
+            if (canvas.isActiveAndEnabled()) root = &canvas;
+        });
     }
     return root;
 }

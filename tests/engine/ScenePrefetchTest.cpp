@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/PrefetchedTextures.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/ScenePrefetch.h"
+#include "support/PngBuilder.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+using tunefall::test::TestEngine;
+
+namespace {
+
+class ScenePrefetch : public ::testing::Test {
+protected:
+    void writeImage(const std::string& name, int width = 1) {
+        auto png = Texture2D(width, 1).encodeToPNG();
+        ASSERT_TRUE(png);
+        test.writeAsset(name + ".png", testing_support::asString(png.value()));
+    }
+    std::vector<std::string> prefetched(const std::string& sceneText) {
+        std::vector<std::string> names;
+        for (const PrefetchedImage& image : prefetchImages(Json::parse(sceneText), test.assetsDir())) {
+            EXPECT_TRUE(image.texture) << image.name;
+            names.push_back(image.name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    TestEngine test;
+};
+
+TEST_F(ScenePrefetch, FindsTheImagesNamedDirectlyThroughTemplatesAndThroughSpriteFilesOnceEach) {
+    for (const char* name : {"ui/plain", "ui/inner", "ui/sheet", "ui/drawn", "ui/sidecar"}) writeImage(name);
+    test.writeAsset("ui/sheet.sheet.json", R"({"sprites": {"a": {"rect": [0, 0, 1, 1]}}})");
+    test.writeAsset("ui/art.sprite.json", R"({"image": "ui/drawn", "rect": [0, 0, 1, 1]})");
+    test.writeAsset("ui/sidecar.sprite.json", R"({"rect": [0, 0, 1, 1]})");
+    test.writeAsset("Box.template.json", R"({"root": {"name": "Box", "components": [
+        {"type": "Image", "sprite": "ui/inner"}, {"type": "Image", "sprite": "ui/sheet#a"}]}})");
+    EXPECT_EQ(prefetched(R"({"objects": [{"name": "ui/plain", "components": [
+        {"type": "Image", "sprite": "ui/art", "more": ["Box", "ui/sidecar", "ui/plain", "Box"]}]}]})"),
+              (std::vector<std::string>{"ui/drawn", "ui/inner", "ui/plain", "ui/sheet", "ui/sidecar"}));
+}
+
+TEST_F(ScenePrefetch, LeavesUnsafeMissingAndBrokenNamesAndTemplateLoopsAlone) {
+    writeImage("ui/plain");
+    test.writeAsset("ui/broken.png", "not an image");
+    test.writeAsset("A.template.json", R"({"root": {"name": "A", "s": "B"}})");
+    test.writeAsset("B.template.json", R"({"root": {"name": "B", "s": ["A", "ui/plain"]}})");
+    const std::string outside = "../" + test.assetsDir().filename().string() + "/ui/plain";
+    EXPECT_EQ(prefetched(R"({"objects": [")" + outside + R"(", "/ui/plain", "ui\\plain", "Xin chào", "ui/broken",
+                                           "nothing#a", "A", 7, null]})"),
+              (std::vector<std::string>{"ui/plain"}));
+}
+
+TEST_F(ScenePrefetch, AnAsyncLoadDecodesTheScenesImagesOnItsWorkerForTheMainThreadToClaim) {
+    writeImage("ui/plain", 3);
+    writeImage("ui/unused", 2);
+    const std::filesystem::path plain = test.assetsDir() / "ui/plain.png";
+    const std::filesystem::path unused = test.assetsDir() / "ui/unused.png";
+    test.writeAsset("scenes/Pictures.scene.json", R"({"objects": [
+        {"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "ui/plain"}]}, {"name": "ui/unused"}]})");
+    SceneLoad load = test.engine().scenes().loadSceneAsync("Pictures");
+    load.setAllowSceneActivation(false);
+    for (int i = 0; i < 600 && load.progress() < 0.9f; ++i) test.step();
+    ASSERT_FLOAT_EQ(load.progress(), 0.9f);
+    EXPECT_NE(test.engine().scenes().activeSceneName(), "Pictures");
+    EXPECT_TRUE(prefetchedTextures::waiting(plain)) << "decoded before the scene is built";
+    load.setAllowSceneActivation(true);
+    test.step();
+    EXPECT_EQ(test.engine().scenes().activeSceneName(), "Pictures");
+    EXPECT_FALSE(prefetchedTextures::waiting(plain)) << "claimed by the scene's load of it";
+    EXPECT_EQ(Resources::load<Texture2D>("ui/plain")->width(), 3);
+    EXPECT_TRUE(prefetchedTextures::waiting(unused));
+    test.engine().scenes().loadSceneAsync("Pictures");
+    EXPECT_FALSE(prefetchedTextures::waiting(unused)) << "what a scene left unclaimed goes at the next load";
+}
+
+}  // namespace
