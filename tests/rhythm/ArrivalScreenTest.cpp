@@ -21,7 +21,7 @@ class ArrivalScreenWeek : public ::testing::TestWithParam<ArrivalScreenCase> {};
 
 TEST_P(ArrivalScreenWeek, PlaysTheLastStoryWeekInThePlayScene) {
     TestEngine test(withGameAssets());
-    test.engine().scenes().loadScene("Home");
+    test.engine().scenes().loadScene("HomePlayer");
     test.step();
     ArrivalScreen* screen = engine::findFirstActive<ArrivalScreen>();
     ASSERT_NE(screen, nullptr);

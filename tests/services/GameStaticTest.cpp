@@ -3,7 +3,7 @@
 #include <fstream>
 #include <memory>
 
-#include "catalogue/SettingController.h"
+#include "catalogue/home/SettingController.h"
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
 #include "core/ObjectFileStore.h"

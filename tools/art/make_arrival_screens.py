@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the plain arrival screens of the scenes a song's run leaves for:
-assets/scenes/HomePlayer.scene.json (the overworld), Home.scene.json (the home
-screen) and LevelSelect.scene.json (the song list), one file per scene.
+"""Writes the plain arrival screen of the overworld, the scene a story run
+leaves for: assets/scenes/HomePlayer.scene.json.
 
-Each says in Vietnamese where the player has arrived and offers two ways back
-into play: the story week again, or the tutorial song. They stand in until
-those scenes get their own screens.
+It says in Vietnamese where the player has arrived and offers two ways back
+into play: the story week again, or the tutorial song. It stands in until the
+overworld has its own maps (the menus are tools/art/make_menu_scenes.py).
 """
 import json
 import os
@@ -16,8 +15,6 @@ SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
 PLACES = {
     "HomePlayer": "Bạn đã về bản đồ thế giới",
-    "Home": "Bạn đã về trang chủ",
-    "LevelSelect": "Bạn đã về danh sách bài hát",
 }
 NOT_YET = "Màn hình này đang được xây dựng."
 

@@ -1,0 +1,11 @@
+#pragma once
+// The menus' one way to tell the player something in passing: a toast over
+// the current screen.
+#include <functional>
+#include <string>
+
+namespace tunefall {
+
+void showMenuToast(const std::string& message, std::function<void()> onDone = {});
+
+}  // namespace tunefall
