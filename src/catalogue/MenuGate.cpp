@@ -12,21 +12,37 @@
 
 namespace tunefall {
 
+namespace {
+
+// True once the start may go on: at once before the player's second recorded
+// play or without an advertisement service, else when the interstitial
+// opportunity has passed. Shared with the callbacks, which may outlive the
+// routine waiting on it.
+std::shared_ptr<const bool> passInterstitial() {
+    auto released = std::make_shared<bool>(false);
+    AdsManager* ads = AdsManager::ins->get();
+    if (!ads || UserLocalData::getNumberTimePlayGame() < GameConstants::MIN_PLAYS_BEFORE_START_ADS) {
+        *released = true;
+        return released;
+    }
+    ads->ShowAdsAndLoading(
+        false,
+        [released](bool shown) {
+            if (!shown) *released = true;
+        },
+        [released] { *released = true; });
+    return released;
+}
+
+}  // namespace
+
 engine::Routine MenuGate::enter(std::string scene, std::function<void()> prepare, std::function<void()> onFailed) {
     co_await engine::wait::seconds(kPauseSeconds);
     if (prepare) prepare();
-    AdsManager* ads = AdsManager::ins->get();
-    if (ads && UserLocalData::getNumberTimePlayGame() >= GameConstants::MIN_PLAYS_BEFORE_START_ADS) {
-        // Shared with the callbacks, which may outlive this routine.
-        auto go = std::make_shared<bool>(false);
-        ads->ShowAdsAndLoading(
-            false,
-            [go](bool shown) {
-                if (!shown) *go = true;
-            },
-            [go] { *go = true; });
-        co_await engine::wait::until([go] { return *go; });
-    }
+    // A named wait: g++ 12 releases a capture of a wait written inside the
+    // co_await expression twice when the routine is stopped while waiting.
+    engine::WaitAwaiter passed = engine::wait::until([released = passInterstitial()] { return *released; });
+    co_await passed;
     co_await load(std::move(scene), std::move(onFailed));
 }
 

@@ -124,7 +124,13 @@ void GameStatic::onCreate() {
     SettingController::applyToServices();
 }
 
-void GameStatic::onStart() { UserLocalData::countNumberTimePlayGame(); }
+// Every scene of the game has a hub, so the launch is counted by the first
+// hub of the run only, not at every scene load.
+void GameStatic::onStart() {
+    if (*launchCounted) return;
+    launchCounted = true;
+    UserLocalData::countNumberTimePlayGame();
+}
 
 // --- keyed accessors ---
 

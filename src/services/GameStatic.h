@@ -156,6 +156,8 @@ protected:
     void onStart() override;
 
 private:
+    static inline engine::RunLocal<bool> launchCounted{false};
+
     void InitSongUnlockStatus();
     void unlockFirstPass(int& count) const;
     bool unlockedInFirstPass(const Song& song) const;
