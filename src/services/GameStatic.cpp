@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/BuiltInSongIds.h"
+#include "catalogue/home/RatePopup.h"
 #include "catalogue/home/SettingController.h"
 #include "catalogue/list/MainUI.h"
 #include "catalogue/store/StoreController.h"
@@ -114,7 +115,8 @@ void GameStatic::describe(engine::Schema<GameStatic>& s) {
         .field("currentScreen", &GameStatic::currentScreen)
         .field("mainUI", &GameStatic::mainUI)
         .field("storeController", &GameStatic::storeController)
-        .field("tutorial", &GameStatic::tutorial);
+        .field("tutorial", &GameStatic::tutorial)
+        .field("ratePopup", &GameStatic::ratePopup);
 }
 
 void GameStatic::onCreate() {

@@ -150,6 +150,33 @@ def selection_mark(size):
     return c
 
 
+def round_icon_button(size, draw_symbol):
+    """A round dark button with a symbol: the hub's settings, store and rate buttons."""
+    c = Art(size, size)
+    r = size / 2
+    c.fill(disc(r, r, r - 1), INK)
+    c.shade(disc(r, r, r - 5), vertical_gradient(lighter(PANEL, 0.5), lighter(PANEL, 0.15), 5, size - 5))
+    draw_symbol(c, r)
+    return c
+
+
+def gear_symbol(c, r):
+    teeth = [(r + r * 0.62 * math.cos(math.radians(a)), r + r * 0.62 * math.sin(math.radians(a))) for a in range(0, 360, 45)]
+    for x, y in teeth:
+        c.fill(disc(x, y, r * 0.16), WHITE)
+    c.fill(disc(r, r, r * 0.5), WHITE)
+    c.fill(disc(r, r, r * 0.22), lighter(PANEL, 0.3))
+
+
+def star_symbol(c, r):
+    c.fill(starburst(r, r + 1, r * 0.58, r * 0.25, 5, -90), GOLD)
+
+
+def ball_symbol(c, r):
+    c.shade(disc(r, r, r * 0.52), vertical_gradient(lighter(PINK, 0.4), PINK, r * 0.5, r * 1.5))
+    c.fill(disc(r * 0.82, r * 0.8, r * 0.14), with_alpha(WHITE, 0.8))
+
+
 def unknown_singer(size):
     """Stands in for a song's singer when the song has no icon: a grey silhouette."""
     c = Art(size, size)
@@ -293,6 +320,9 @@ PICTURES = {
     "button_small_green": lambda: button(220, 80, hex_color("#3ddc6a")),
     "button_small_blue": lambda: button(220, 80, hex_color("#22a7ee")),
     "backdrop": lambda: backdrop(360, 640),
+    "icon_settings": lambda: round_icon_button(60, gear_symbol),
+    "icon_rate": lambda: round_icon_button(60, star_symbol),
+    "icon_store": lambda: round_icon_button(60, ball_symbol),
 }
 for _ball in range(BALLS):
     PICTURES["ball_%d" % _ball] = lambda pattern=_ball: ball(96, pattern)

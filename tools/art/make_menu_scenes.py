@@ -93,15 +93,21 @@ def backdrop():
     return ui("Backdrop", stretch(), [image("#FFFFFF", sprite="menu/backdrop", raycastTarget=False)])
 
 
-def screen(canvas_components, children, extra_objects=()):
-    """A menu scene: camera, events, the hub, the advertisement service and a
-    phone canvas whose content stays below the top banner."""
+def screen(canvas_components, children, on_back, extra_objects=()):
+    """A menu scene: camera, events, the scene controller (its history and the
+    back key, which runs `on_back`), the hub, the advertisement service and a
+    phone canvas whose content stays below the top banner, with its toasts."""
     content = ui("Content", stretch(), [], children, id="content")
     banner = ui("BannerArea", rect((0, 0), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
                 [{"type": "BannerArea", "listReposition": [{"ref": "content"}]}])
-    root = canvas("Canvas", canvas_components, [backdrop(), ui("SafeArea", stretch(), [], [content]), banner])
+    toasts = ui("Toasts", stretch(), [{"type": "ToastHolder"}])
+    root = canvas("Canvas", canvas_components, [backdrop(), ui("SafeArea", stretch(), [], [content]), banner, toasts])
+    controller = {"name": "SceneController",
+                  "components": [{"type": "SceneControllerBase", "id": "scene-controller"},
+                                 {"type": "SceneBackAction", "onBack": [on_back]}]}
     hub = {"name": "GameStatic", "id": "hub-object", "components": [{"type": "GameStatic", "id": "hub", "songData": "SongData"}]}
-    return {"objects": [camera(), event_system(), hub, {"template": "AdsManager"}, root] + list(extra_objects)}
+    return {"objects": [camera(), event_system(), controller, hub, {"template": "AdsManager"}, root] +
+            list(extra_objects)}
 
 
 # ---------------------------------------------------------------- shared widgets
@@ -291,8 +297,8 @@ def level_select():
                     align="middleLeft", bold=True)
     children = [back_button("frame", "OnBackButtonClick"), heading, tabs(), search_bar(),
                 song_list(), search_miss(), unlock_screen()] + sound_toggles()
-    scene = screen([frame, songs, discs], children, [sounds])
-    scene["objects"][2]["components"][0]["mainUI"] = {"ref": "frame"}
+    scene = screen([frame, songs, discs], children, call("frame", "OnBackButtonClick"), [sounds])
+    scene["objects"][3]["components"][0]["mainUI"] = {"ref": "frame"}
     return scene
 
 
@@ -331,7 +337,7 @@ def week_panel():
 
 def mode_select():
     children = [
-        back_button("modes", "OnClickBack"), title("Chọn chế độ"),
+        back_button("scene-controller", "GoBack"), title("Chọn chế độ"),
         label("DifficultyCaption", "Độ khó", rect((300, 40), (0, 250)), 28, SOFT),
         difficulty_carousel("Difficulty", 190, "mode-difficulty"),
         sprite_button("Story", "menu/button_wide_pink", rect((420, 104), (0, 30)), [call("modes", "OnClickStoryMode")],
@@ -344,7 +350,7 @@ def mode_select():
     ]
     controller = {"type": "ModeSelectController", "id": "modes", "selectMode": {"ref": "mode-difficulty"},
                   "weekSelect": {"ref": "weeks"}}
-    return screen([controller], children)
+    return screen([controller], children, call("scene-controller", "GoBack"))
 
 
 # ---------------------------------------------------------------- Home
@@ -358,7 +364,7 @@ def home():
         sprite_button("Cancel", "menu/button_small_blue", rect((220, 80), (120, -110)),
                       [call("home", "HideConfirmNewGamePopup")], "Huỷ", 28)])], id="confirm")
     children = [
-        back_button("home", "OnClickBack"),
+        back_button("scene-controller", "GoBack"),
         label("Name", "LUMORA", rect((560, 110), (0, 260)), 80, GOLD, bold=True),
         label("Tagline", "Thế giới của những giai điệu", rect((560, 50), (0, 190)), 28, SOFT),
         sprite_button("Continue", "menu/button_wide_pink", rect((420, 104), (0, 20)), [call("home", "EnterGame")],
@@ -367,7 +373,8 @@ def home():
                       [call("home", "ShowConfirmNewGamePopup")], "Trò chơi mới", 36),
         confirm,
     ]
-    return screen([{"type": "HomeController", "id": "home", "confirmNewGameContainer": {"ref": "confirm"}}], children)
+    return screen([{"type": "HomeController", "id": "home", "confirmNewGameContainer": {"ref": "confirm"}}], children,
+                  call("scene-controller", "GoBack"))
 
 
 # ---------------------------------------------------------------- panels of "Main"

@@ -61,16 +61,6 @@ void HomeController::HideConfirmNewGamePopup() {
     if (engine::SceneObject* confirm = confirmNewGameContainer.get()) confirm->setActive(false);
 }
 
-void HomeController::OnClickBack() {
-    if (isEntering) return;
-    isEntering = true;
-    AlphaLoading::Instance()->StartLoading();
-    const engine::Ref<HomeController> self(this);
-    startRoutine(MenuGate::load("Main", [self] {
-        if (HomeController* home = self.get()) home->isEntering = false;
-    }));
-}
-
 void HomeController::EnterNewGame() {
     if (isEntering) return;
     UserLocalData::ResetPlayerData();

@@ -27,16 +27,13 @@ public:
     // save), then enters.
     void EnterNewGame();
     void HideConfirmNewGamePopup();
-    // Back to the hub.
-    void OnClickBack();
 
     static void describe(engine::Schema<HomeController>& s) {
         s.field("confirmNewGameContainer", &HomeController::confirmNewGameContainer)
             .method("EnterGame", &HomeController::EnterGame)
             .method("ShowConfirmNewGamePopup", &HomeController::ShowConfirmNewGamePopup)
             .method("EnterNewGame", &HomeController::EnterNewGame)
-            .method("HideConfirmNewGamePopup", &HomeController::HideConfirmNewGamePopup)
-            .method("OnClickBack", &HomeController::OnClickBack);
+            .method("HideConfirmNewGamePopup", &HomeController::HideConfirmNewGamePopup);
     }
 
 protected:

@@ -99,6 +99,11 @@ void SettingController::refreshTexts() {
     setText(txtDelayTime.get(), delayLabel(timeNoteDelay()));
 }
 
+void SettingController::Open() {
+    sceneObject().setActive(true);
+    refreshTexts();
+}
+
 void SettingController::Close() { sceneObject().setActive(false); }
 
 std::string SettingController::switchLabel(const std::string& name, bool on) {

@@ -51,7 +51,8 @@ public:
     void OnAddDelayTime();
     void OnMinusDelayTime();
     void refreshTexts();
-    // Hides the panel.
+    // Shows the panel with its labels up to date, or hides it.
+    void Open();
     void Close();
 
     // "ON" / "OFF" in the panel's highlight colour, after the setting's name.
@@ -71,6 +72,7 @@ public:
             .method("OnDisPlayOpNoteClick", &SettingController::OnDisPlayOpNoteClick)
             .method("OnAddDelayTime", &SettingController::OnAddDelayTime)
             .method("OnMinusDelayTime", &SettingController::OnMinusDelayTime)
+            .method("Open", &SettingController::Open)
             .method("Close", &SettingController::Close);
     }
 

@@ -5,6 +5,7 @@
 #include "catalogue/list/SongStart.h"
 #include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
+#include "core/GameConstants.h"
 #include "core/GameSounds.h"
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
@@ -75,6 +76,8 @@ void MainUI::describe(engine::Schema<MainUI>& s) {
         .method("showTutorial", &MainUI::showTutorial)
         .method("increaseSpeed", &MainUI::increaseSpeed)
         .method("showLeaderBoard", &MainUI::showLeaderBoard)
+        .method("OpenDevSite", &MainUI::OpenDevSite)
+        .method("contactSupport", &MainUI::contactSupport)
         .method("quitGame", &MainUI::quitGame);
 }
 
@@ -268,6 +271,10 @@ void MainUI::HandleGameErrorHappened() {
         frame->showMainMenu();
     });
 }
+
+void MainUI::OpenDevSite() { PlatformServices::linkOpener().openLink(GameConstants::DEVELOPER_PAGE_LINK); }
+
+void MainUI::contactSupport() { PlatformServices::linkOpener().openLink(GameConstants::SUPPORT_PAGE_LINK); }
 
 void MainUI::quitGame() { engine::Application::quit(); }
 

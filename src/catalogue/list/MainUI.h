@@ -70,6 +70,8 @@ public:
     void increaseSpeed();
     void showLeaderBoard();
     void HandleGameErrorHappened();
+    void OpenDevSite();
+    void contactSupport();
     void quitGame();
 
     // "Music: Off" after a switch turned off, "Music: On" after one turned on

@@ -91,16 +91,6 @@ void ModeSelectController::HideWeekSelect() {
     if (WeekSelect* panel = weekSelect.get()) panel->sceneObject().setActive(false);
 }
 
-void ModeSelectController::OnClickBack() {
-    if (isStarting) return;
-    isStarting = true;
-    AlphaLoading::Instance()->StartLoading();
-    const engine::Ref<ModeSelectController> self(this);
-    startRoutine(MenuGate::load("Main", [self] {
-        if (ModeSelectController* screen = self.get()) screen->isStarting = false;
-    }));
-}
-
 void ModeSelectController::startStory(bool tryWeek) {
     isStarting = true;
     const engine::Ref<ModeSelectController> self(this);

@@ -28,8 +28,6 @@ public:
     void OnClickTryWeekWithAds();
     void OnClickFreePlay();
     void HideWeekSelect();
-    // Back to the hub.
-    void OnClickBack();
 
     static void describe(engine::Schema<ModeSelectController>& s) {
         s.field("selectMode", &ModeSelectController::selectMode)
@@ -38,8 +36,7 @@ public:
             .method("OnClickStartStoryMode", &ModeSelectController::OnClickStartStoryMode)
             .method("OnClickTryWeekWithAds", &ModeSelectController::OnClickTryWeekWithAds)
             .method("OnClickFreePlay", &ModeSelectController::OnClickFreePlay)
-            .method("HideWeekSelect", &ModeSelectController::HideWeekSelect)
-            .method("OnClickBack", &ModeSelectController::OnClickBack);
+            .method("HideWeekSelect", &ModeSelectController::HideWeekSelect);
     }
 
 protected:
