@@ -11,6 +11,7 @@
 #include "catalogue/select/WeekUnlock.h"
 #include "core/GameConstants.h"
 #include "core/StringUtils.h"
+#include "core/sceneflow/SceneControllerBase.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
 #include "engine/prefs/Prefs.h"
@@ -61,8 +62,14 @@ void pressObject(const engine::Ref<engine::SceneObject>& object) {
 TEST(MenuJourney, FreePlayFromTheModesThroughTheListToASongAndBackToTheSamePlace) {
     PlayFixture play;
     MenuFixture menu(play.test());
+    SceneControllerBase::history->clear();
+    ASSERT_TRUE(menu.open("Boot"));
+    ASSERT_TRUE(menu.waitForScene("Main", 10));
+    EXPECT_EQ(menu.textAt("Canvas/SafeArea/Content/Menu/PlaySongs"), "Chơi nhạc");
     for (int i = 0; i < 8; ++i) GameStatic::setSongStatus(ListSongController::listSongsFromData()[i].id, 1);
-    ASSERT_TRUE(menu.open("ModeSelect"));
+    menu.press("Canvas/SafeArea/Content/Menu/PlaySongs");
+    ASSERT_TRUE(menu.waitForScene("ModeSelect", 3));
+    EXPECT_EQ(menu.textAt(in(kModes, "Title")), "Chọn chế độ");
 
     // The difficulty wraps, and every change is an interstitial opportunity.
     GameConstants::TIME_BETWEEN_ADS_2 = 0;
@@ -135,7 +142,9 @@ TEST(MenuJourney, FreePlayFromTheModesThroughTheListToASongAndBackToTheSamePlace
     EXPECT_FALSE(songList().scroller->isJumping());
 
     menu.press(in(kList, "Back"));
-    EXPECT_TRUE(menu.waitForScene("ModeSelect", 2));
+    ASSERT_TRUE(menu.waitForScene("ModeSelect", 2));
+    menu.press(in(kModes, "Back"));
+    EXPECT_TRUE(menu.waitForScene("Main", 3)) << "back through the history to the hub";
 }
 
 // A fresh player tries the locked week 1 through an advertisement, clears it

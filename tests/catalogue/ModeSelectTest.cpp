@@ -204,6 +204,23 @@ TEST_F(ModeSelect, ATryThatBringsNoRewardShowsWhyAndBringsTheMusicBack) {
     }
 }
 
+TEST_F(ModeSelect, AWeekTryTappedTwiceAsksForOneAdvertisementAndStartsOnce) {
+    level().currentWeek = 1;
+    press("Story");
+    pressInPanel("Locked/Try");
+    pressInPanel("Locked/Try");
+    menu.finishRewarded(RewardedOutcome::Watched);
+    EXPECT_TRUE(screen().isStarting);
+    pressInPanel("Locked/Try");  // once started, the screen takes no other start
+    ASSERT_TRUE(menu.waitForScene("Game", 3));
+    EXPECT_TRUE(level().isTryWeek);
+    int rewarded = 0;
+    for (const auto& record : menu.ads()->primary->ads()) {
+        if (record.format == FullScreenFormat::Rewarded) rewarded += record.showCalls;
+    }
+    EXPECT_EQ(rewarded, 1);
+}
+
 TEST(ModeSelectGate, FromTheSecondRecordedPlayAStartPassesAnInterstitialFirst) {
     for (int plays : {0, 1, 2}) {
         SCOPED_TRACE(plays);

@@ -406,18 +406,19 @@ def settings_panel():
 
 
 def rate_popup():
-    """The card jumps between two markers: on screen, and far above it."""
+    """A dimmed screen with the card, jumping between two markers: on screen,
+    and far above it (where it starts)."""
     def answer(name, x, button_id):
         return sprite_button(name, "menu/button_small_green" if x < 0 else "menu/button_small_blue",
                              rect((220, 80), (x, -150)), [], "", id=button_id, children=[
                                  label("Label", "", stretch(), 28, bold=True)])
-    card = ui("Card", rect((560, 460), (0, 2000)),
-              [image("#FFFFFF", sprite="menu/rate_panel"),
-               {"type": "RatePopup", "status": {"ref": "rate-status"}, "btnYes": {"ref": "rate-yes"},
-                "btnNo": {"ref": "rate-no"}, "showPos": {"ref": "rate-shown"}, "hidePos": {"ref": "rate-hidden"}}], [
+    card = ui("Card", rect((560, 460)), [image("#FFFFFF", sprite="menu/rate_panel")], [
         label("Status", "", rect((480, 160), (0, 20)), 30, bold=True, id="rate-status"),
         answer("Yes", -120, "rate-yes"), answer("No", 120, "rate-no")])
-    root = ui("RatePrompt", stretch(), [], [
+    root = ui("RatePrompt", rect((0, 0), (0, 2000), anchor=(0, 0), anchor_max=(1, 1)), [
+        image("#0A0B1ACC"),
+        {"type": "RatePopup", "status": {"ref": "rate-status"}, "btnYes": {"ref": "rate-yes"},
+         "btnNo": {"ref": "rate-no"}, "showPos": {"ref": "rate-shown"}, "hidePos": {"ref": "rate-hidden"}}], [
         ui("Shown", rect((10, 10), (0, 0)), [], id="rate-shown"),
         ui("Hidden", rect((10, 10), (0, 2000)), [], id="rate-hidden"),
         card])

@@ -52,32 +52,46 @@ void ModeSelectController::OnClickStartStoryMode() {
 }
 
 void ModeSelectController::OnClickTryWeekWithAds() {
-    if (isStarting) return;
+    if (isStarting || isAwaitingReward) return;
     AdsManager* ads = AdsManager::ins->get();
-    const auto noReward = [](const char* message) {
-        return [message] {
-            showMenuToast(message);
-            playMenuMusic();
-        };
-    };
     if (!ads) {
-        noReward("No ads! Please try again later!")();
+        onTryNotRewarded("No ads! Please try again later!");
         return;
     }
+    isAwaitingReward = true;
     stopMusic();
     const engine::Ref<ModeSelectController> self(this);
+    const auto notRewarded = [self](const char* message) {
+        return [self, message] {
+            if (ModeSelectController* screen = self.get()) {
+                screen->onTryNotRewarded(message);
+            } else {
+                showMenuToast(message);
+            }
+        };
+    };
     ads->ShowRewardedAd(
         [self] {
-            ModeSelectController* screen = self.get();
-            if (!screen || screen->isStarting) return;
-            playAccept();
-            AlphaLoading::Instance()->StartLoading();
-            screen->startStory(true);
-            if (LevelController* level = LevelController::Instance()) {
-                PlatformServices::analytics().designEvent("WeekSelect:TryWeek:" + std::to_string(level->currentWeek));
-            }
+            if (ModeSelectController* screen = self.get()) screen->onTryRewarded();
         },
-        noReward("No ads! Please try again later!"), noReward("You skip ads! Finish ads to unlock character!"));
+        notRewarded("No ads! Please try again later!"), notRewarded("You skip ads! Finish ads to unlock character!"));
+}
+
+void ModeSelectController::onTryRewarded() {
+    isAwaitingReward = false;
+    if (isStarting) return;
+    playAccept();
+    AlphaLoading::Instance()->StartLoading();
+    startStory(true);
+    if (LevelController* level = LevelController::Instance()) {
+        PlatformServices::analytics().designEvent("WeekSelect:TryWeek:" + std::to_string(level->currentWeek));
+    }
+}
+
+void ModeSelectController::onTryNotRewarded(const char* message) {
+    isAwaitingReward = false;
+    showMenuToast(message);
+    playMenuMusic();
 }
 
 void ModeSelectController::OnClickFreePlay() {

@@ -3,8 +3,9 @@
 // the story week. Every start goes through the menus' start gate and runs
 // once, however fast it is tapped: the week start, the week try and free
 // play share one "starting" flag, which a start whose scene cannot be loaded
-// clears again. A week try that brings no reward (failed or skipped
-// advertisement) brings the menu music back.
+// clears again; while a week try waits for its advertisement, further taps
+// on it ask for no second one. A week try that brings no reward (failed or
+// skipped advertisement) brings the menu music back.
 #include "catalogue/select/SelectMode.h"
 #include "catalogue/select/WeekSelect.h"
 #include "engine/object/Component.h"
@@ -22,6 +23,8 @@ public:
     engine::Ref<SelectMode> selectMode;
     engine::Ref<WeekSelect> weekSelect;
     bool isStarting = false;
+    // A week try's advertisement is on its way or on show.
+    bool isAwaitingReward = false;
 
     void OnClickStoryMode();
     void OnClickStartStoryMode();
@@ -45,6 +48,8 @@ protected:
 private:
     void startStory(bool tryWeek);
     void startFreePlay();
+    void onTryRewarded();
+    void onTryNotRewarded(const char* message);
     // The difficulty shown becomes the run's.
     void takeDifficulty() const;
 };
