@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Redraws the screens in docs/screenshots: offscreen, the front door (boot,
-# the hub, its quit question, two toasts), the play screens (dialog,
-# countdown, judgement, pause, revival offer) by playing into a story song,
-# and on four screen shapes the overworld (the village mid-walk, the town just
-# after the way in) and the menus (modes, week panel, song list, unlock
-# screen, home, settings, rate prompt, ball store); under Xvfb, the overworld
-# and two menus in a window.
+# the hub, its quit question, two toasts, its promotional popup), the play
+# screens (dialog, countdown, judgement, pause, revival offer) by playing into
+# a story song, and on four screen shapes the overworld (the village mid-walk,
+# the town just after the way in) and the menus (modes, week panel, song list,
+# unlock screen, home, settings, rate prompt, ball store); under Xvfb, the
+# overworld and two menus in a window.
+# The hub with its house banner runs against the local backend, in a window
+# and offscreen on the four shapes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh" release --target tunefall_tests --target tunefall
+"$root/tools/build.sh" release --target tunefall_tests --target tunefall --target tunefall_backend
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:Phones/WorldScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/MenuScreens.*'
 
 # In a window: the village walked up past the elder into the town, and two menus.
 window() {
@@ -23,7 +25,29 @@ window() {
     --size 1080x2400 --frames "$1" --screenshot "$shots/$2" "${@:3}"
   rm -rf "$data"
 }
-window 100 window-village-walk.png --scene HomePlayer --hold up
-window 395 window-town-arrival.png --scene HomePlayer --hold up
+window 60 window-village-walk.png --scene HomePlayer --hold up
+window 380 window-town-arrival.png --scene HomePlayer --hold up
 window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
+
+# Against the local backend (tools/backend): the hub with the house banner it
+# serves, in a window and offscreen on the four screen shapes.
+hub_with_banner() {
+  local data port=28765 backend shape
+  data=$(mktemp -d)
+  printf '{"api_key": "localkey1234", "credential": "device", "credential_secret": "%s", "base_url": "%s"}\n' \
+    "0123456789abcdef0123456789abcdef" "http://127.0.0.1:$port" >"$data/backend.json"
+  chmod 600 "$data/backend.json"
+  "$root/build/release/tools/backend/tunefall_backend" --port "$port" --data-dir "$data" &
+  backend=$!
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$data" \
+    --size 1080x2400 --frames 420 --screenshot "$shots/main-house-banner.png"
+  for shape in tall:1080x2400 phone:1080x1920 tablet:1536x2048 landscape:960x540; do
+    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size "${shape#*:}" --frames 420 \
+      --screenshot "$shots/main-house-banner-${shape%%:*}.png"
+  done
+  kill "$backend"
+  wait "$backend" 2>/dev/null || true
+  rm -rf "$data"
+}
+hub_with_banner

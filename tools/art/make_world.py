@@ -8,7 +8,8 @@
   loader, the camera, the map entry, the layers with their colliders, and the
   map's things (start, passages, scene doors, characters, flag-driven objects);
 - assets/rpg/*.template.json: the persistent role-playing objects the boot
-  loader makes (screen with fade and touch controls, player, managers, light);
+  loader makes (screen with fade and touch controls, player, managers, light;
+  the party manager comes from make_story.py);
 - assets/rpg/<character>.sheet.json, <character>_<state>.anim.json,
   <character>.controller.json, <character>_talk.sprite.json: sprites, walk
   clips and controllers of the characters of world_characters.py.
@@ -415,7 +416,6 @@ def main():
         write_json(os.path.join(ASSETS, "scenes", spec["scene"] + ".scene.json"), builder.scene())
     write_json(os.path.join(rpg, "UIScreen.template.json"), ui_screen())
     write_json(os.path.join(rpg, "Player.template.json"), player())
-    write_json(os.path.join(rpg, "GameManager.template.json"), manager("Game Manager", {"type": "GameManager"}))
     write_json(os.path.join(rpg, "AudioManager.template.json"), manager("Audio Manager", {"type": "AudioManager"}))
     write_json(os.path.join(rpg, "ControlManager.template.json"),
                manager("Control Manager", {"type": "ControlManager", "mobile": True}))
