@@ -312,7 +312,7 @@ PICTURES = {
     "singer_ring": lambda: singer_ring(112, hex_color("#8c8aa8")),
     "singer_selected": lambda: selection_mark(124),
     "singer_unknown": lambda: unknown_singer(84),
-    "ball_cell": lambda: ball_cell(150, 190),
+    "ball_cell": lambda: ball_cell(120, 170),
     "diamond": lambda: diamond(48),
     "search_field": lambda: pill(440, 68, hex_color("#f4f2fb")),
     "button_wide_pink": lambda: button(420, 104, PINK),

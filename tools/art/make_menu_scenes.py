@@ -35,6 +35,16 @@ DIFFICULTIES = (("easy", "DỄ"), ("normal", "VỪA"), ("hard", "KHÓ"))
 BALL_COLORS = ["#FFFFFF", "#FF5C8A", "#22D3EE", "#3DDC6A", "#FFB23E", "#B45CFF", "#FF4D5E", "#7BD34A",
                "#FFD166", "#8C8AA8"]
 BALL_PRICES = [0, 50, 80, 120, 150, 200, 300]
+# The store's grid: four cells a row, so the seven balls take two rows.
+BALL_COLUMNS = 4
+BALL_CELL = (120, 170)
+BALL_SPACING = (10, 12)
+
+
+def ball_grid_size():
+    rows = -(-len(BALL_PRICES) // BALL_COLUMNS)
+    return (BALL_COLUMNS * BALL_CELL[0] + (BALL_COLUMNS - 1) * BALL_SPACING[0],
+            rows * BALL_CELL[1] + (rows - 1) * BALL_SPACING[1])
 DISC_IDS = ["tutorial", "linh-lan", "bao-khang", "thu-trang"]
 
 
@@ -426,23 +436,23 @@ def rate_popup():
 
 
 def ball_cell():
-    return {"root": ui("BallCell", rect((150, 190)),
+    return {"root": ui("BallCell", rect(BALL_CELL),
                        [image("#FFFFFF", sprite="menu/ball_cell", id="cell-look"),
                         {"type": "Button", "targetGraphic": {"ref": "cell-look"}, "onClick": [call("cell", "selectBall")]},
                         {"type": "BallInfo", "id": "cell", "selectedText": {"ref": "cell-state"},
                          "priceText": {"ref": "cell-price"}, "img": {"ref": "cell-ball"}, "priceObj": {"ref": "cell-price-panel"}}],
-                       [picture("Ball", "menu/ball_0", rect((96, 96), (0, 30)), id="cell-ball"),
-                        label("State", "", rect((140, 34), (0, -42)), 22, GOLD, bold=True, id="cell-state"),
-                        ui("Price", rect((130, 40), (0, -72)), [], [
-                            picture("Diamond", "menu/diamond", rect((32, 32), (-34, 0))),
-                            label("Value", "", rect((80, 36), (14, 0)), 24, bold=True, id="cell-price")],
+                       [picture("Ball", "menu/ball_0", rect((84, 84), (0, 30)), id="cell-ball"),
+                        label("State", "", rect((116, 30), (0, -34)), 20, GOLD, bold=True, id="cell-state"),
+                        ui("Price", rect((116, 36), (0, -62)), [], [
+                            picture("Diamond", "menu/diamond", rect((28, 28), (-32, 0))),
+                            label("Value", "", rect((72, 32), (12, 0)), 22, bold=True, id="cell-price")],
                            id="cell-price-panel")])}
 
 
 def ball_store():
     root = ui("BallStore", stretch(), [image("#0A0B1ACC"),
-                                        {"type": "StoreController", "id": "store", "gridColumns": 3,
-                                         "cellSize": [150, 190], "cellSpacing": [20, 16],
+                                        {"type": "StoreController", "id": "store", "gridColumns": BALL_COLUMNS,
+                                         "cellSize": list(BALL_CELL), "cellSpacing": list(BALL_SPACING),
                                          "ballsSprite": ["menu/ball_%d" % k for k in range(10)], "ballsColor": BALL_COLORS,
                                          "ballsPrice": BALL_PRICES, "ballContainer": {"ref": "store-grid"},
                                          "ballStorePrefab": "catalogue/BallCell", "diamondText": {"ref": "store-diamonds"},
@@ -451,9 +461,9 @@ def ball_store():
             label("Heading", "Cửa hàng bóng", rect((480, 60), (0, 320)), 40, GOLD, bold=True),
             picture("Diamond", "menu/diamond", rect((48, 48), (-50, 262))),
             label("Diamonds", "0", rect((160, 48), (40, 262)), 32, bold=True, id="store-diamonds"),
-            ui("Grid", rect((490, 400), (0, 20)), [], id="store-grid"),
+            ui("Grid", rect(ball_grid_size(), (0, 30)), [], id="store-grid"),
             label("Hint", "Bóng đầu tiên miễn phí. Kim cương chưa kiếm được trong phiên bản này.",
-                  rect((520, 70), (0, -250)), 20, SOFT),
+                  rect((520, 70), (0, -225)), 20, SOFT),
             sprite_button("Close", "menu/button_small_blue", rect((220, 80), (0, -310)),
                           [call("store", "hideSelectedBallMenu")], "Đóng", 28)])])
     return {"root": root}
