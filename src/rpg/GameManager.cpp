@@ -7,6 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "overworld/walker/PlayerController.h"
+#include "rpg/items/Item.h"
+#include "rpg/party/CharacterStatus.h"
 
 namespace tunefall {
 namespace {
@@ -25,6 +27,26 @@ constexpr const char* kGold = "Gold";
 void GameManager::onStart() {
     instance = this;
     sceneObject().dontDestroyOnLoad();
+}
+
+const Item* GameManager::GetItemDetails(std::string_view name) const {
+    for (const auto& entry : existingItems) {
+        if (const Item* item = entry.get(); item && item->itemName == name) return item;
+    }
+    return nullptr;
+}
+
+PartyBags GameManager::bags() {
+    return PartyBags(itemsHeld, equipItemsHeld, [this](std::string_view name) { return GetItemDetails(name); });
+}
+
+std::vector<PartyMember> GameManager::party() const {
+    std::vector<PartyMember> members;
+    for (const auto& entry : characterStatus) {
+        CharacterStatus* member = entry.get();
+        members.push_back({member, member && member->sceneObject().activeSelf()});
+    }
+    return members;
 }
 
 bool GameManager::MayMove() const {

@@ -11,10 +11,22 @@
 // The role-playing save kept here: the scene, the walker's position and the
 // gold, under "Current_Scene", "Player_Position_x|y|z" and "Gold". Party and
 // bags join it with the party members.
+//
+// The party: every member's CharacterStatus in party order (a member is in
+// the party while its object is active), the item catalogue, and the two
+// bags of item names.
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/RunLocal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Schema.h"
+#include "rpg/battle/Battle.h"
+#include "rpg/items/Item.h"
+#include "rpg/items/PartyBags.h"
+#include "rpg/party/CharacterStatus.h"
 
 namespace tunefall {
 
@@ -42,6 +54,10 @@ public:
     bool skillsMenu = false;
     bool confirmCanMove = false;
 
+    std::vector<engine::Ref<CharacterStatus>> characterStatus;
+    std::vector<engine::Ref<Item>> existingItems;
+    std::vector<std::string> itemsHeld;
+    std::vector<std::string> equipItemsHeld;
     int currentGold = 0;
     bool easy = false;
     bool normal = false;
@@ -49,6 +65,14 @@ public:
     bool invincible = false;
     bool infiniteGold = false;
     bool noEncounters = false;
+
+    // The first catalogue entry of that exact name, or none.
+    const Item* GetItemDetails(std::string_view name) const;
+    // The two bags over the catalogue.
+    PartyBags bags();
+    // Every member in party order, with whether it is in the party.
+    std::vector<PartyMember> party() const;
+    DifficultyFlags difficulty() const { return {easy, normal, hard}; }
 
     // The twelve flags of the movement gate all clear, and no hold taken.
     bool MayMove() const;
@@ -66,7 +90,11 @@ public:
     void LoadDataKeepingPosition();
 
     static void describe(engine::Schema<GameManager>& s) {
-        s.field("currentGold", &GameManager::currentGold)
+        s.field("characterStatus", &GameManager::characterStatus)
+            .field("existingItems", &GameManager::existingItems)
+            .field("itemsHeld", &GameManager::itemsHeld)
+            .field("equipItemsHeld", &GameManager::equipItemsHeld)
+            .field("currentGold", &GameManager::currentGold)
             .field("easy", &GameManager::easy)
             .field("normal", &GameManager::normal)
             .field("hard", &GameManager::hard)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/Schema.h"
+
 namespace tunefall {
 
 struct Battler {
@@ -52,6 +54,12 @@ struct BattleSkill {
     std::string skillName;
     int skillPower = 0;
     int skillCost = 0;
+
+    static void describe(engine::Schema<BattleSkill>& s) {
+        s.field("skillName", &BattleSkill::skillName)
+            .field("skillPower", &BattleSkill::skillPower)
+            .field("skillCost", &BattleSkill::skillCost);
+    }
 };
 
 }  // namespace tunefall
