@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import world_maps  # noqa: E402
 import world_tiles  # noqa: E402
+import world_party  # noqa: E402
 from make_stages import dialog  # noqa: E402
 from ui_nodes import canvas, event_system, rect, stretch, ui  # noqa: E402
 from world_characters import CHARACTERS  # noqa: E402
@@ -206,6 +207,22 @@ class MapBuilder:
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             {"type": "ActionManager", "actions": actions}]})
 
+    def encounter_zone(self, name, area, battles, rates=(8, 10, 8, 6), boss=False, quest=None):
+        """Battles in `area`: after a drawn stretch of walking (rates: authored, easy, normal, hard,
+        in seconds), or, for a boss, once on entering, with no retreat."""
+        centre, size = self.area(*area)
+        authored, easy, normal, hard = rates
+        zone = {"type": "BattleStarter", "encounterRate": authored, "encounterRateEasy": easy,
+                "encounterRateNormal": normal, "encounterRateHard": hard,
+                "randomBattles": [{"enemies": enemies, "rewardXP": xp, "rewardGold": gold, "rewardItems": items,
+                                   "rewardEquipItems": equipment} for enemies, xp, gold, items, equipment in battles],
+                "battleBG": "rpg/battle/boss_bg" if boss else "rpg/battle/field_bg",
+                "activateOnEnter": boss, "singleBattle": boss, "noRetreat": boss}
+        if quest:
+            zone.update({"completeQuest": True, "QuestToComplete": quest})
+        self.objects.append({"name": name, "position": centre, "components": [
+            {"type": "BoxCollider2D", "size": size, "isTrigger": True}, zone]})
+
     @staticmethod
     def speaker_dialog(id, art, spec, text_id):
         box = dialog(art, spec["shown_name"], (f"rpg/{art}_icon", f"rpg/{art}_talk"), id=id,
@@ -281,7 +298,8 @@ class MapBuilder:
         return {"objects": [
             {"name": "Main Objects", "components": [{
                 "type": "MainObjectsLoader", "UIScreen": "rpg/UIScreen", "player": "rpg/Player",
-                "gameMan": "rpg/GameManager", "audioMan": "rpg/AudioManager", "controllMan": "rpg/ControlManager",
+                "gameMan": "rpg/GameManager", "audioMan": "rpg/AudioManager", "battleMan": "rpg/BattleManager",
+                "controllMan": "rpg/ControlManager",
                 "directionalLight": "rpg/DirectionalLight"}]},
             {"name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1], -10], "components": [
                 {"type": "Camera", "orthographicSize": CAMERA_SIZE,
@@ -415,7 +433,7 @@ def main():
         write_json(os.path.join(ASSETS, "scenes", spec["scene"] + ".scene.json"), builder.scene())
     write_json(os.path.join(rpg, "UIScreen.template.json"), ui_screen())
     write_json(os.path.join(rpg, "Player.template.json"), player())
-    write_json(os.path.join(rpg, "GameManager.template.json"), manager("Game Manager", {"type": "GameManager"}))
+    write_json(os.path.join(rpg, "GameManager.template.json"), world_party.game_manager())
     write_json(os.path.join(rpg, "AudioManager.template.json"), manager("Audio Manager", {"type": "AudioManager"}))
     write_json(os.path.join(rpg, "ControlManager.template.json"),
                manager("Control Manager", {"type": "ControlManager", "mobile": True}))

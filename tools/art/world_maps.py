@@ -142,6 +142,14 @@ def field(m):
     m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
                 walk=[(9, 6), (9, 9), (11, 9)], dialog="tutorial1Dialog",
                 door=("field_challenge", ["linh-lan_mua-thu-ha-noi"], (12, 14)))
+    # The tall grass of the east hides slugs and bats, one or two at a time.
+    m.encounter_zone("Encounters East", (17, 1, 6, 8), [
+        (["Sên Xanh"], 12, 8, [], []),
+        (["Dơi", "Sên Xanh"], 20, 14, ["Thuốc Hồi Máu"], []),
+        (["Người Đá"], 30, 20, [], ["Khiên Gỗ"])])
+    # The forest's master waits in the north-west grass: one battle, no way out.
+    m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Sắt"])],
+                     boss=True, quest="forest_master")
 
 
 # Scene, Tiled file name, rows, the ground under decor, the builder of things.

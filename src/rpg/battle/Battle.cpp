@@ -150,8 +150,7 @@ DamageRoll Battle::land(int attacker, int target, int power, float factor) {
     return roll;
 }
 
-std::optional<Blow> Battle::strike(unsigned serial, const std::string& moveName, int target, int power,
-                                   float factor) {
+std::optional<Blow> Battle::strike(unsigned serial, const std::string& moveName, int target, int power, float factor) {
     if (!running() || serial != turnSerial_ || !committed_) return std::nullopt;
     if (target < 0 || target >= static_cast<int>(battlers_.size())) return std::nullopt;
     return Blow{currentTurn_, target, moveName, land(currentTurn_, target, power, factor)};
@@ -187,8 +186,7 @@ std::optional<unsigned> Battle::beginEnemyTurn() {
     return turnSerial_;
 }
 
-std::optional<Blow> Battle::enemyStrike(unsigned serial, const std::vector<BattleSkill>& skillList,
-                                        BattleDice& dice) {
+std::optional<Blow> Battle::enemyStrike(unsigned serial, const std::vector<BattleSkill>& skillList, BattleDice& dice) {
     if (!running() || serial != turnSerial_ || current().character) return std::nullopt;
     std::vector<int> living;
     for (std::size_t i = 0; i < battlers_.size(); ++i) {

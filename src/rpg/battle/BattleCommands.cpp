@@ -8,6 +8,7 @@
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/RefList.h"
 #include "rpg/battle/widgets/BattleCharacter.h"
 #include "rpg/battle/widgets/BattleNotification.h"
 #include "rpg/battle/widgets/BattleTargetButton.h"
@@ -21,11 +22,6 @@ namespace {
 using namespace engine;
 
 constexpr int kCancelSound = 3;
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::size_t index) {
-    return index < list.size() ? list[index].get() : nullptr;
-}
 
 int costOf(const std::vector<BattleSkill>& skillList, const std::string& name) {
     int cost = 0;
@@ -143,11 +139,10 @@ void BattleManager::ShowItems() {
 void BattleManager::refreshItemButtons() {
     const GameManager* manager = GameManager::instance->get();
     for (std::size_t i = 0; i < itemButtons.size(); ++i) {
-        const std::string name =
-            manager && i < manager->itemsHeld.size() ? manager->itemsHeld[i] : std::string();
+        const std::string name = manager && i < manager->itemsHeld.size() ? manager->itemsHeld[i] : std::string();
         const Item* item = manager ? manager->GetItemDetails(name) : nullptr;
         if (Button* button = itemButtons[i].get()) button->setInteractable(item != nullptr);
-        if (Text* label = at(itemButtonLabels, i)) label->setText(item ? item->itemName : "");
+        if (Text* label = refAt(itemButtonLabels, i)) label->setText(item ? item->itemName : "");
     }
 }
 
@@ -158,7 +153,8 @@ void BattleManager::SelectBattleItem(int slot) {
     activeItem_ = inBag ? manager->GetItemDetails(manager->itemsHeld[static_cast<std::size_t>(slot)]) : nullptr;
     if (Text* name = battleItemName.get()) name->setText(activeItem_ ? activeItem_->itemName : "No items!");
     if (Text* about = battleItemDescription.get()) about->setText(activeItem_ ? activeItem_->description : "");
-    if (Text* use = battleUseButtonText.get()) use->setText(activeItem_ && activeItem_->isEquipment() ? "Equip" : "Use");
+    if (Text* use = battleUseButtonText.get())
+        use->setText(activeItem_ && activeItem_->isEquipment() ? "Equip" : "Use");
 }
 
 void BattleManager::OpenItemCharChoice() {
@@ -167,7 +163,8 @@ void BattleManager::OpenItemCharChoice() {
     for (std::size_t j = 0; j < targetCharacterButtons.size(); ++j) {
         const bool member = j < party_.size() && party_[j].active && party_[j].status;
         if (Button* button = targetCharacterButtons[j].get()) button->sceneObject().setActive(member);
-        if (Text* label = at(targetCharacterName, j); label && member) label->setText(party_[j].status->characterName);
+        if (Text* label = refAt(targetCharacterName, j); label && member)
+            label->setText(party_[j].status->characterName);
     }
 }
 

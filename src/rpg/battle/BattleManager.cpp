@@ -16,6 +16,7 @@
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/RefList.h"
 #include "rpg/battle/RewardScreen.h"
 #include "rpg/battle/widgets/BattleCharacter.h"
 #include "rpg/battle/widgets/BattleNotification.h"
@@ -28,11 +29,6 @@ namespace {
 using namespace engine;
 
 const bool registered = ComponentType::registerType<BattleManager>();
-
-template <class T>
-T* at(const std::vector<Ref<T>>& list, std::size_t index) {
-    return index < list.size() ? list[index].get() : nullptr;
-}
 
 template <class Kind, class Read>
 std::vector<Kind> fromTemplates(const std::vector<std::shared_ptr<const Template>>& templates, Read read) {
@@ -171,7 +167,7 @@ void BattleManager::placeBattlers() {
     std::size_t party = 0, enemy = 0;
     for (const Battler& battler : battle_->battlers()) {
         auto& places = battler.character ? characterPositions : enemyPositions;
-        SceneObject* place = at(places, battler.character ? party++ : enemy++);
+        SceneObject* place = refAt(places, battler.character ? party++ : enemy++);
         const auto* source = templateNamed(battler.character ? characterPrefabs : enemyPrefabs, battler.characterName);
         SceneObject* made = source && place ? instantiate(**source, place) : nullptr;
         shown_.push_back(made ? made->getComponentInChildren<BattleCharacter>(true) : nullptr);
@@ -215,20 +211,24 @@ void BattleManager::UpdateCharacterStatus() {
     const std::vector<Battler>& battlers = battle_ ? battle_->battlers() : none;
     for (std::size_t i = 0; i < characterName.size(); ++i) {
         const bool member = i < battlers.size() && battlers[i].character;
-        if (SceneObject* row = at(CharacterSlot, i)) row->setActive(member);
+        if (SceneObject* row = refAt(CharacterSlot, i)) row->setActive(member);
         if (!member) continue;
         const Battler& b = battlers[i];
-        if (Text* name = at(characterName, i)) name->setText(b.characterName);
-        if (Text* hp = at(characterHP, i)) hp->setText(std::to_string(std::max(b.currentHp, 0)) + "/" + std::to_string(b.maxHP));
-        if (Text* sp = at(characterSP, i)) sp->setText(std::to_string(std::max(b.currentSP, 0)) + "/" + std::to_string(b.maxSP));
-        if (Slider* bar = at(HPSlider, i)) bar->setMaxValue(static_cast<float>(b.maxHP)), bar->setValueWithoutNotify(static_cast<float>(b.currentHp));
-        if (Slider* bar = at(SPSlider, i)) bar->setMaxValue(static_cast<float>(b.maxSP)), bar->setValueWithoutNotify(static_cast<float>(b.currentSP));
+        if (Text* name = refAt(characterName, i)) name->setText(b.characterName);
+        if (Text* hp = refAt(characterHP, i))
+            hp->setText(std::to_string(std::max(b.currentHp, 0)) + "/" + std::to_string(b.maxHP));
+        if (Text* sp = refAt(characterSP, i))
+            sp->setText(std::to_string(std::max(b.currentSP, 0)) + "/" + std::to_string(b.maxSP));
+        if (Slider* bar = refAt(HPSlider, i))
+            bar->setMaxValue(static_cast<float>(b.maxHP)), bar->setValueWithoutNotify(static_cast<float>(b.currentHp));
+        if (Slider* bar = refAt(SPSlider, i))
+            bar->setMaxValue(static_cast<float>(b.maxSP)), bar->setValueWithoutNotify(static_cast<float>(b.currentSP));
         const CharacterStatus* status = b.partyIndex >= 0 && b.partyIndex < static_cast<int>(party_.size())
                                             ? party_[static_cast<std::size_t>(b.partyIndex)].status
                                             : nullptr;
-        if (Text* level = at(characterLevel, i)) level->setText("Lv " + std::to_string(status ? status->level : 1));
-        const BattleCharacter* look = at(shown_, i);
-        if (Image* face = at(portrait, i); face && look && look->portrait) face->setSprite(look->portrait);
+        if (Text* level = refAt(characterLevel, i)) level->setText("Lv " + std::to_string(status ? status->level : 1));
+        const BattleCharacter* look = refAt(shown_, i);
+        if (Image* face = refAt(portrait, i); face && look && look->portrait) face->setSprite(look->portrait);
     }
 }
 
@@ -237,13 +237,15 @@ void BattleManager::onUpdate() {
     if (!battleRunning || !battle_ || !battle_->running()) return;
     const int turn = battle_->currentTurn();
     for (std::size_t i = 0; i < currentTurnIndicator.size(); ++i) {
-        const bool marked = static_cast<int>(i) == turn && battle_->current().character &&
-                            !menuOpen(targetCharacterMenu);
+        const bool marked =
+            static_cast<int>(i) == turn && battle_->current().character && !menuOpen(targetCharacterMenu);
         if (SceneObject* marker = currentTurnIndicator[i].get()) marker->setActive(marked);
     }
     if (SceneObject* marker = enemyTurnIndicator.get()) {
         marker->setActive(battle_->isEnemyTurn());
-        if (SceneObject* over = at(shown_, static_cast<std::size_t>(turn)) ? &shown_[static_cast<std::size_t>(turn)]->sceneObject() : nullptr;
+        if (SceneObject* over = refAt(shown_, static_cast<std::size_t>(turn))
+                                    ? &shown_[static_cast<std::size_t>(turn)]->sceneObject()
+                                    : nullptr;
             over && battle_->isEnemyTurn()) {
             marker->transform().setPosition(over->transform().position());
         }
@@ -280,7 +282,7 @@ void BattleManager::afterTurn() {
 }
 
 void BattleManager::showDamage(int battlerIndex, int amount) {
-    SceneObject* over = at(shown_, static_cast<std::size_t>(battlerIndex))
+    SceneObject* over = refAt(shown_, static_cast<std::size_t>(battlerIndex))
                             ? &shown_[static_cast<std::size_t>(battlerIndex)]->sceneObject()
                             : nullptr;
     if (!theDamageNumber || !over) return;

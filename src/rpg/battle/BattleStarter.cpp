@@ -2,7 +2,6 @@
 
 #include "core/sceneflow/ScreenFade.h"
 #include "engine/input/Input.h"
-#include "engine/input/VirtualInput.h"
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
@@ -28,15 +27,15 @@ bool heldAxis(const char* name) { return Input::getAxisRaw(name) != 0; }
 void BattleStarter::onStart() {
     const std::optional<std::string> refusal =
         randomBattles.empty() ? std::optional<std::string>("no encounters")
-        : counts()            ? encounterZoneRefusal({encounterRate, encounterRateEasy, encounterRateNormal,
-                                                      encounterRateHard},
-                                                     randomBattles.size())
-                              : std::nullopt;
+        : counts() ? encounterZoneRefusal({encounterRate, encounterRateEasy, encounterRateNormal, encounterRateHard},
+                                          randomBattles.size())
+                   : std::nullopt;
     if (refusal) {
         refused_ = true;
         Log::error("BattleStarter refused :: " + sceneObject().name() + " " + *refusal);
         return;
     }
+    if (!counts()) return;
     const GameManager* manager = GameManager::instance->get();
     countdown_.start({encounterRate, encounterRateEasy, encounterRateNormal, encounterRateHard},
                      manager ? manager->difficulty() : DifficultyFlags{}, battleDice());

@@ -1,7 +1,8 @@
 #include "rpg/battle/DamageRule.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "core/NumberFormat.h"
 
 namespace tunefall {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 constexpr float kLargestIntFloat = 2147483520.0f;
 
 float sumAsFloat(int a, int b) { return static_cast<float>(static_cast<long long>(a) + b); }
-
-std::string shortest(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ int roundDamage(float raw) {
 }
 
 std::string damageLogLine(const std::string& attacker, const DamageRoll& roll, const std::string& target) {
-    return attacker + " is dealing " + shortest(roll.raw) + "(" + std::to_string(roll.damage) + ") damage to " +
+    return attacker + " is dealing " + plainNumberText(roll.raw) + "(" + std::to_string(roll.damage) + ") damage to " +
            target;
 }
 

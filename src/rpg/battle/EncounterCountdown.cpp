@@ -1,26 +1,18 @@
 #include "rpg/battle/EncounterCountdown.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "core/NumberFormat.h"
 #include "rpg/battle/BattleDice.h"
 
 namespace tunefall {
-namespace {
-
-std::string shortest(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-}  // namespace
 
 std::optional<std::string> encounterZoneRefusal(const EncounterRates& rates, std::size_t encounterCount) {
     if (encounterCount == 0) return "no encounters";
     for (const float rate : {rates.authored, rates.easy, rates.normal, rates.hard}) {
         if (!std::isfinite(rate) || rate < kNextEncounterAfter) {
-            return "encounter rate " + shortest(rate) + " is below " + shortest(kNextEncounterAfter) + " s";
+            return "encounter rate " + plainNumberText(rate) + " is below " + plainNumberText(kNextEncounterAfter) +
+                   " s";
         }
     }
     return std::nullopt;

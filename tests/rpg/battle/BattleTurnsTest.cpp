@@ -60,7 +60,11 @@ TEST_F(BattleTurns, SetUpIsRefusedWithALogLineInsteadOfMisplacingBattlers) {
          "BattleStart refused :: no battle template for Binh"},
         {"more enemies than places", [](BattleSetUp& s) { s.enemies.push_back("Bat"); },
          "BattleStart refused :: 4 enemies for 3 positions"},
-        {"no enemy", [](BattleSetUp& s) { s.enemies = {"", "Dragon"}; }, "BattleStart refused :: no enemy to fight"},
+        {"no enemy",
+         [](BattleSetUp& s) {
+             s.enemies = {"", "Dragon"};
+         },
+         "BattleStart refused :: no enemy to fight"},
         {"nobody in the party", [](BattleSetUp& s) { s.party[0].active = s.party[1].active = false; },
          "BattleStart refused :: no party member to fight"},
     };
@@ -140,9 +144,8 @@ TEST_F(BattleTurns, SkillPointsAreReservedGivenBackOnCancelAndSpentOnCommit) {
         SkillChoice choice;
         int spAfterChoice;
     };
-    const std::vector<Case> cases = {{5, 5, SkillChoice::Reserved, 0},
-                                     {4, 5, SkillChoice::NotEnoughSP, 4},
-                                     {5, 0, SkillChoice::Reserved, 5}};
+    const std::vector<Case> cases = {
+        {5, 5, SkillChoice::Reserved, 0}, {4, 5, SkillChoice::NotEnoughSP, 4}, {5, 0, SkillChoice::Reserved, 5}};
     for (const Case& c : cases) {
         Battle battle = begin(0);
         battle.battler(0).currentSP = c.sp;
@@ -252,7 +255,8 @@ TEST_F(BattleTurns, VictoryWinsWhenBothSidesFallAtOnce) {
         Battle battle = begin(0);
         for (std::size_t i = 0; i < battle.battlers().size(); ++i) {
             const bool member = battle.battlers()[i].character;
-            if ((member && c.partyDown) || (!member && c.enemiesDown)) battle.battler(static_cast<int>(i)).currentHp = 0;
+            if ((member && c.partyDown) || (!member && c.enemiesDown))
+                battle.battler(static_cast<int>(i)).currentHp = 0;
         }
         EXPECT_EQ(battle.update(), c.outcome);
         EXPECT_EQ(battle.running(), c.outcome == BattleOutcome::Ongoing);
@@ -281,12 +285,9 @@ TEST(EnemyKinds, TheLastSetDifficultyFlagGivesTheNumbers) {
         DifficultyFlags flags;
         int hp, currentHp, strength, defense;
     };
-    const std::vector<Case> cases = {{{true, false, false}, 10, 10, 3, 1},
-                                     {{false, true, false}, 20, 20, 6, 2},
-                                     {{false, false, true}, 40, 40, 12, 4},
-                                     {{true, true, true}, 40, 40, 12, 4},
-                                     {{true, true, false}, 20, 20, 6, 2},
-                                     {{false, false, false}, 25, 7, 6, 2}};
+    const std::vector<Case> cases = {{{true, false, false}, 10, 10, 3, 1},  {{false, true, false}, 20, 20, 6, 2},
+                                     {{false, false, true}, 40, 40, 12, 4}, {{true, true, true}, 40, 40, 12, 4},
+                                     {{true, true, false}, 20, 20, 6, 2},   {{false, false, false}, 25, 7, 6, 2}};
     for (const Case& c : cases) {
         const Battler enemy = kind.spawn(c.flags);
         EXPECT_EQ(enemy.maxHP, c.hp);

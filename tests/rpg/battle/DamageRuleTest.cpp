@@ -18,16 +18,16 @@ TEST(DamageRule, TheDesignsCasesWithTheFactorInjected) {
     };
     const DamageInputs design{10, 5, 3, 2, 4};  // raw 12 before the factor
     const std::vector<Case> cases = {
-        {design, 0.9f, 11},               // 10.8
+        {design, 0.9f, 11},  // 10.8
         {design, 1.0f, 12},
-        {design, 1.1f, 13},               // 13.2
-        {{5, 0, 2, 0, 1}, 1.0f, 2},       // 2.5 goes to the even neighbour
-        {{7, 0, 2, 0, 1}, 1.0f, 4},       // 3.5 likewise
-        {{3, 0, 2, 0, 1}, 1.0f, 2},       // 1.5
-        {{10, 0, 0, 0, 1}, 1.0f, 10},     // a zero divisor counts as 1
-        {{10, 0, -4, 2, 1}, 1.0f, 10},    // so does a negative one
-        {{-10, 2, 3, 0, 4}, 1.1f, 0},     // a negative sum never heals
-        {{10, 5, 3, 2, -4}, 1.0f, 0},     // nor does a negative power
+        {design, 1.1f, 13},             // 13.2
+        {{5, 0, 2, 0, 1}, 1.0f, 2},     // 2.5 goes to the even neighbour
+        {{7, 0, 2, 0, 1}, 1.0f, 4},     // 3.5 likewise
+        {{3, 0, 2, 0, 1}, 1.0f, 2},     // 1.5
+        {{10, 0, 0, 0, 1}, 1.0f, 10},   // a zero divisor counts as 1
+        {{10, 0, -4, 2, 1}, 1.0f, 10},  // so does a negative one
+        {{-10, 2, 3, 0, 4}, 1.1f, 0},   // a negative sum never heals
+        {{10, 5, 3, 2, -4}, 1.0f, 0},   // nor does a negative power
         {{10, 5, 3, 2, 0}, 1.0f, 0},
     };
     for (const Case& c : cases) {

@@ -55,14 +55,30 @@ TEST_F(Rewards, ItemsFillFreeSlotsInOrderAndTheRestIsLostWithAMessage) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"Potion", "Potion", ""}, {"", ""}, {0, 0, {"Ether", "Potion", "Ether"}, {}},
-         {"Potion", "Potion", "Ether"}, {"", ""}, kItemBagFull},
-        {{"Potion", "Potion", "Potion"}, {"", ""}, {0, 0, {}, {"Sword"}},
-         {"Potion", "Potion", "Potion"}, {"Sword", ""}, ""},
-        {{"", "", ""}, {"Sword", ""}, {0, 0, {"Potion"}, {"Shield", "Sword"}},
-         {"Potion", "", ""}, {"Sword", "Shield"}, kEquipmentBagFull},
-        {{"Potion", "Potion", "Potion"}, {"Sword", "Sword"}, {0, 0, {"Ether"}, {"Shield"}},
-         {"Potion", "Potion", "Potion"}, {"Sword", "Sword"}, kBothBagsFull},
+        {{"Potion", "Potion", ""},
+         {"", ""},
+         {0, 0, {"Ether", "Potion", "Ether"}, {}},
+         {"Potion", "Potion", "Ether"},
+         {"", ""},
+         kItemBagFull},
+        {{"Potion", "Potion", "Potion"},
+         {"", ""},
+         {0, 0, {}, {"Sword"}},
+         {"Potion", "Potion", "Potion"},
+         {"Sword", ""},
+         ""},
+        {{"", "", ""},
+         {"Sword", ""},
+         {0, 0, {"Potion"}, {"Shield", "Sword"}},
+         {"Potion", "", ""},
+         {"Sword", "Shield"},
+         kEquipmentBagFull},
+        {{"Potion", "Potion", "Potion"},
+         {"Sword", "Sword"},
+         {0, 0, {"Ether"}, {"Shield"}},
+         {"Potion", "Potion", "Potion"},
+         {"Sword", "Sword"},
+         kBothBagsFull},
     };
     for (const Case& c : cases) {
         shelf.items = c.items;
