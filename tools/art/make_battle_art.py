@@ -98,9 +98,9 @@ def forest_master():
 
 
 MEMBERS = {
-    "an": ("#d9534f", "#f2c9a0", "#3b2a20"),
-    "binh": ("#3a7bd5", "#e8b98e", "#1d1d1d"),
-    "chi": ("#8e5bd5", "#f5d2b0", "#6b3a1e"),
+    "zuvo": ("#d9534f", "#f2c9a0", "#3b2a20"),
+    "linh": ("#3ab5a0", "#f5d2b0", "#1d1d1d"),
+    "khang": ("#8e6b3a", "#e8b98e", "#6b3a1e"),
 }
 
 

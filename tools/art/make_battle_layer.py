@@ -24,13 +24,15 @@ ROW = "#141830CC"
 GOLD = "#FFD84A"
 
 ATTACK = "Tấn công"
-SKILLS = [("Tấn công", 2, 0), ("Cầu Lửa", 6, 5), ("Băng Giá", 4, 3), ("Cắn", 2, 0), ("Đập Đá", 3, 0),
-          ("Rễ Quấn", 4, 0), ("Gầm Thét", 6, 0)]
+# name, power, SP cost: the party's skills (story_party.py names them), then the enemies' moves.
+SKILLS = [("Tấn công", 2, 0), ("Nốt Cao", 6, 5), ("Hợp Âm", 4, 3), ("Giai Điệu Lành", 3, 2), ("Trống Trận", 5, 4),
+          ("Cắn", 4, 0), ("Đập Đá", 5, 0), ("Rễ Quấn", 6, 0), ("Gầm Thét", 9, 0)]
 
-# name, picture, party member?, skills, HP, SP, strength, defence per difficulty (easy, normal, hard).
-MEMBERS = [("An", "member_an", ["Cầu Lửa", "Băng Giá"]),
-           ("Bình", "member_binh", ["Băng Giá"]),
-           ("Chi", "member_chi", ["Cầu Lửa"])]
+# The party's battlers by member name (their numbers come from the members themselves) and the
+# enemy kinds: name, picture, moves, then HP, strength and defence per difficulty (easy, normal, hard).
+MEMBERS = [("Zuvo", "member_zuvo", ["Nốt Cao", "Hợp Âm"]),
+           ("Linh", "member_linh", ["Giai Điệu Lành"]),
+           ("Khang", "member_khang", ["Trống Trận"])]
 ENEMIES = [("Sên Xanh", "enemy_slime", ["Cắn"], (14, 20, 28), (4, 6, 8), (1, 2, 3)),
            ("Dơi", "enemy_bat", ["Cắn"], (10, 14, 20), (5, 7, 9), (1, 1, 2)),
            ("Người Đá", "enemy_golem", ["Đập Đá"], (28, 40, 56), (6, 9, 12), (4, 6, 8)),

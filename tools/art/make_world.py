@@ -8,7 +8,8 @@
   loader, the camera, the map entry, the layers with their colliders, and the
   map's things (start, passages, scene doors, characters, flag-driven objects);
 - assets/rpg/*.template.json: the persistent role-playing objects the boot
-  loader makes (screen with fade and touch controls, player, managers, light);
+  loader makes (screen with fade and touch controls, player, managers, light;
+  the party manager comes from make_story.py);
 - assets/rpg/<character>.sheet.json, <character>_<state>.anim.json,
   <character>.controller.json, <character>_talk.sprite.json: sprites, walk
   clips and controllers of the characters of world_characters.py.
@@ -22,7 +23,6 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import world_maps  # noqa: E402
 import world_tiles  # noqa: E402
-import world_party  # noqa: E402
 from make_stages import dialog  # noqa: E402
 from ui_nodes import canvas, event_system, rect, stretch, ui  # noqa: E402
 from world_characters import CHARACTERS  # noqa: E402
@@ -433,7 +433,6 @@ def main():
         write_json(os.path.join(ASSETS, "scenes", spec["scene"] + ".scene.json"), builder.scene())
     write_json(os.path.join(rpg, "UIScreen.template.json"), ui_screen())
     write_json(os.path.join(rpg, "Player.template.json"), player())
-    write_json(os.path.join(rpg, "GameManager.template.json"), world_party.game_manager())
     write_json(os.path.join(rpg, "AudioManager.template.json"), manager("Audio Manager", {"type": "AudioManager"}))
     write_json(os.path.join(rpg, "ControlManager.template.json"),
                manager("Control Manager", {"type": "ControlManager", "mobile": True}))

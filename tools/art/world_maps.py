@@ -146,9 +146,9 @@ def field(m):
     m.encounter_zone("Encounters East", (17, 1, 6, 8), [
         (["Sên Xanh"], 12, 8, [], []),
         (["Dơi", "Sên Xanh"], 20, 14, ["Thuốc Hồi Máu"], []),
-        (["Người Đá"], 30, 20, [], ["Khiên Gỗ"])])
+        (["Người Đá"], 30, 20, [], ["Áo Vải"])])
     # The forest's master waits in the north-west grass: one battle, no way out.
-    m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Sắt"])],
+    m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Đồng"])],
                      boss=True, quest="forest_master")
 
 

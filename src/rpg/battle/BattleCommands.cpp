@@ -175,7 +175,7 @@ void BattleManager::UseItem(int partyPosition) {
     for (std::size_t i = 0; i < battle_->battlers().size(); ++i) {
         if (battle_->battlers()[i].partyIndex == partyPosition) target = static_cast<int>(i);
     }
-    PartyBags bags = manager->bags();
+    PartyBags bags = manager->Bags();
     const Item* used = activeItem_;
     const std::optional<unsigned> serial = battle_->useItem(*used, target, bags);
     if (!serial) return;  // refused: the member choice stays open

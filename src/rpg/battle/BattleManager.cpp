@@ -14,6 +14,7 @@
 #include "overworld/walker/ControlManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/FieldMusic.h"
 #include "rpg/battle/RefList.h"
@@ -124,13 +125,13 @@ bool BattleManager::BattleStart(const std::vector<std::string>& enemies, bool wi
     if (battleRunning || ending_) return false;
     GameManager* manager = GameManager::instance->get();
     BattleSetUp setUp;
-    if (manager) setUp.party = manager->party();
+    if (manager) setUp.party = partyOf(*manager);
     setUp.enemies = enemies;
     setUp.partyTemplates = fromTemplates<Battler>(characterPrefabs, [](const BattleCharacter& c) { return c.shape(); });
     setUp.enemyKinds = fromTemplates<EnemyKind>(enemyPrefabs, [](const BattleCharacter& c) { return c.kind(); });
     setUp.partyPositions = static_cast<int>(characterPositions.size());
     setUp.enemyPositions = static_cast<int>(enemyPositions.size());
-    if (manager) setUp.difficulty = manager->difficulty();
+    if (manager) setUp.difficulty = difficultyOf(*manager);
     setUp.noRetreat = withoutRetreat;
     battle_ = Battle::create(setUp);
     if (!battle_) {

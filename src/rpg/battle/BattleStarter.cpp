@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/FieldMusic.h"
@@ -38,7 +39,7 @@ void BattleStarter::onStart() {
     if (!counts()) return;
     const GameManager* manager = GameManager::instance->get();
     countdown_.start({encounterRate, encounterRateEasy, encounterRateNormal, encounterRateHard},
-                     manager ? manager->difficulty() : DifficultyFlags{}, battleDice());
+                     manager ? difficultyOf(*manager) : DifficultyFlags{}, battleDice());
     encounterRate = countdown_.rate();
 }
 

@@ -6,6 +6,7 @@
 #include "overworld/walker/ControlManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/FieldMusic.h"
 #include "rpg/shop/MessageLine.h"
 
@@ -39,8 +40,8 @@ void RewardScreen::CloseRewardScreen() {
     if (!open()) return;
     GameManager* manager = GameManager::instance->get();
     if (manager) {
-        PartyBags bags = manager->bags();
-        const std::string overflow = grantRewards(rewards_, manager->party(), bags, manager->currentGold);
+        PartyBags bags = manager->Bags();
+        const std::string overflow = grantRewards(rewards_, partyOf(*manager), bags, manager->currentGold);
         if (MessageLine* line = messageLine.get(); line && !overflow.empty()) line->Show(overflow);
     }
     rewards_ = {};

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "overworld/markers/QuestManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/BattleStarter.h"
@@ -69,7 +70,7 @@ TEST_F(BattleLayer, TheEastGrassBattlesAfterTheDrawnWalkingTime) {
     EXPECT_TRUE(eastGrass().playerInZone);
     world.test().stepSeconds(3);
     EXPECT_FALSE(party().battleActive) << "standing still spends nothing";
-    dice.indices = {0, 0};  // the first encounter, An first
+    dice.indices = {0, 0};  // the first encounter, Zuvo first
     world.holdStick({0, 1});
     world.test().stepSeconds(1.9);
     EXPECT_FALSE(party().battleActive);
@@ -78,8 +79,8 @@ TEST_F(BattleLayer, TheEastGrassBattlesAfterTheDrawnWalkingTime) {
     EXPECT_TRUE(party().battleActive);
     world.test().stepSeconds(1.6);
     ASSERT_NE(battle().battle(), nullptr);
-    ASSERT_EQ(battle().battle()->battlers().size(), 3u);  // An, Bình, one slug
-    EXPECT_EQ(battle().battle()->battlers()[2].characterName, "Sên Xanh");
+    ASSERT_EQ(battle().battle()->battlers().size(), 2u);  // Zuvo and one slug
+    EXPECT_EQ(battle().battle()->battlers()[1].characterName, "Sên Xanh");
     EXPECT_FLOAT_EQ(eastGrass().countdown(), 5.0f) << "the next countdown is drawn at once";
 }
 
@@ -113,25 +114,24 @@ TEST_F(BattleLayer, AnAttackLandsOnceShowsItsNumberAndEndsTheTurn) {
     EXPECT_EQ(label("Battle Scene/SafeArea/Target Menu/Target 0/Name")->text(), "Dơi 1");
     EXPECT_EQ(label("Battle Scene/SafeArea/Target Menu/Target 1/Name")->text(), "Sên Xanh 2");
     dice.factors = {1.0f};
-    battle().PlayerAttack("Tấn công", 2);
-    battle().PlayerAttack("Tấn công", 3);  // a second press during the attack
+    battle().PlayerAttack("Tấn công", 1);
+    battle().PlayerAttack("Tấn công", 2);  // a second press during the attack
     EXPECT_FALSE(battle().battleMenu->activeSelf()) << "committing hides the menu";
     world.test().stepSeconds(0.55);
-    EXPECT_EQ(hp(2), 14 - 20) << "(10 + 0) / (1 + 0) x 2";
-    EXPECT_EQ(hp(3), 20);
-    EXPECT_TRUE(world.test().logged("An is dealing 20(20) damage to Dơi"));
+    EXPECT_EQ(hp(1), 14 - 22) << "(8 + 3) / (1 + 0) x 2";
+    EXPECT_EQ(hp(2), 20);
+    EXPECT_TRUE(world.test().logged("Zuvo is dealing 22(22) damage to Dơi"));
     EXPECT_NE(SceneObject::find("Damage Number"), nullptr);
     world.test().stepSeconds(1.0);
-    EXPECT_EQ(battle().battle()->currentTurn(), 1);
-    EXPECT_EQ(hp(2), 0) << "knocked out and clamped";
+    EXPECT_EQ(hp(1), 0) << "knocked out and clamped";
+    EXPECT_EQ(battle().battle()->currentTurn(), 2) << "the knocked-out bat is skipped";
 }
 
 TEST_F(BattleLayer, NotEnoughSpBringsTheMenuBackEvenWithoutAWait) {
     fight({"Sên Xanh"});
     battle().battlePrompts->awakeTime = 0;
     battle().OpenSkillMenu();
-    party().characterStatus[0]->currentSP = 0;
-    battle().ChooseSkill("Cầu Lửa", 99);
+    battle().ChooseSkill("Nốt Cao", 99);
     EXPECT_EQ(label("Battle Scene/SafeArea/Prompt/Text")->text(), "Not Enough SP!");
     EXPECT_FALSE(battle().skillMenu->activeSelf());
     EXPECT_TRUE(battle().battleMenu->activeSelf());
@@ -139,14 +139,14 @@ TEST_F(BattleLayer, NotEnoughSpBringsTheMenuBackEvenWithoutAWait) {
 }
 
 TEST_F(BattleLayer, VictoryShowsTheRewardsAndClosingGrantsThemToTheStanding) {
-    battle().battlePrompts->awakeTime = 1.5f;
+    CharacterStatus& zuvo = *party().Member(0);
+    CharacterStatus& linh = *party().Member(1);
+    linh.sceneObject().setActive(true);
     fight({"Sên Xanh"});
-    battle().rewards = {35, 12, {}, {}};
+    battle().rewards = {100, 12, {}, {}};
     const int goldBefore = party().currentGold;
-    CharacterStatus& an = *party().characterStatus[0];
-    CharacterStatus& binh = *party().characterStatus[1];
     dice.factors = {1.0f, 1.0f};
-    // Bình falls, then An finishes the slug in two blows.
+    // Linh falls, then Zuvo finishes the slug in two blows of 11.
     const_cast<Battle*>(battle().battle())->battler(1).currentHp = 0;
     battle().PlayerAttack("Tấn công", 2);
     world.test().stepSeconds(1.6);
@@ -155,14 +155,15 @@ TEST_F(BattleLayer, VictoryShowsTheRewardsAndClosingGrantsThemToTheStanding) {
     world.test().stepSeconds(6);
     RewardScreen& rewards = *RewardScreen::instance->get();
     ASSERT_TRUE(rewards.open());
-    EXPECT_EQ(rewards.earnedText->text(), "35 EXP\n12 Gold");
+    EXPECT_EQ(rewards.earnedText->text(), "100 EXP\n12 Gold");
     EXPECT_EQ(rewards.itemText->text(), "None");
-    EXPECT_EQ(binh.currentHP, 0) << "the copy-back does not revive";
+    EXPECT_EQ(linh.currentHP, 0) << "the copy-back does not revive";
     rewards.CloseRewardScreen();
     EXPECT_EQ(party().currentGold, goldBefore + 12);
-    EXPECT_EQ(an.level, 2) << "30 EXP lead to level 2";
-    EXPECT_EQ(binh.level, 1);
-    EXPECT_EQ(binh.currentEXP, 0);
+    EXPECT_EQ(zuvo.level, 2) << "100 EXP lead to level 2";
+    EXPECT_EQ(zuvo.maxHP, 104) << "grown in single precision";
+    EXPECT_EQ(linh.level, 1);
+    EXPECT_EQ(linh.currentEXP, 0);
     world.test().stepSeconds(0.2);
     EXPECT_FALSE(party().battleActive);
     EXPECT_TRUE(world.walker().canMove);
@@ -191,11 +192,12 @@ TEST_F(BattleLayer, TheForestMasterCannotBeFledAndBattlesOnce) {
 }
 
 TEST_F(BattleLayer, DefeatClearsTheMarkersAndLeavesTheBattle) {
-    fight({"Người Đá"}, 2);
-    for (int member : {0, 1}) party().characterStatus[static_cast<std::size_t>(member)]->currentHP = 1;
+    QuestManager& quests = *QuestManager::instance->get();
+    quests.MarkQuestComplete("elderBlessing");
+    fight({"Người Đá"}, 1);
     const_cast<Battle*>(battle().battle())->battler(0).currentHp = 0;
-    const_cast<Battle*>(battle().battle())->battler(1).currentHp = 0;
     battle().UpdateBattle();
+    EXPECT_FALSE(quests.CheckIfComplete("elderBlessing")) << "cleared in memory until the save loads";
     world.test().stepSeconds(2);
     EXPECT_EQ(battle().battle(), nullptr);
     EXPECT_FALSE(party().battleActive);

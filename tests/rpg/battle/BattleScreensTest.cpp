@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/RewardScreen.h"
 #include "support/ScreenshotFile.h"
@@ -50,6 +51,7 @@ TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
     ASSERT_TRUE(world.enter("Field"));
     BattleManager& battle = *BattleManager::instance->get();
     battle.rewards = {20, 14, {"Thuốc Hồi Máu"}, {}};
+    GameManager::instance->get()->Member(1)->sceneObject().setActive(true);
     dice.indices = {0};
     ASSERT_TRUE(battle.BattleStart({"Dơi", "Sên Xanh"}, false));
     world.test().stepSeconds(0.5);
