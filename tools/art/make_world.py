@@ -167,9 +167,10 @@ class MapBuilder:
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             self.scene_door(teleport_id, songs, back_at)]})
 
-    def character(self, art, x, y, zone, dialog=None, walk=None, door=None):
+    def character(self, art, x, y, zone, dialog=None, walk=None, door=None, counter=None):
         """A character standing at (x, y) who acts when the walker enters `zone`:
-        walks its waypoints, talks, then opens a scene door, as given."""
+        walks its waypoints, talks, then opens a scene door or its counter (a
+        CounterOpener's fields), as given."""
         spec = CHARACTERS[art]
         body = self.new_id(art)
         sprite = self.new_id(art + "-sprite")
@@ -202,10 +203,19 @@ class MapBuilder:
             self.objects.append({"name": art.capitalize() + " Door", "id": id,
                                  "components": [self.scene_door(teleport_id, songs, back_at)]})
             actions.append(ref(id))
+        if counter:
+            id = self.new_id(art + "-counter")
+            self.objects.append({"name": art.capitalize() + " Counter", "id": id, "active": False,
+                                 "components": [dict({"type": "CounterOpener"}, **counter)]})
+            actions.append(ref(id))
         centre, size = self.area(*zone)
         self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             {"type": "ActionManager", "actions": actions}]})
+
+    def screen(self, node):
+        """An interface screen of this map (the town's shop and inn)."""
+        self.objects.append(node)
 
     def encounter_zone(self, name, area, battles, rates=(8, 10, 8, 6), boss=False, quest=None):
         """Battles in `area`: after a drawn stretch of walking (rates: authored, easy, normal, hard,

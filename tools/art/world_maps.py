@@ -17,6 +17,7 @@ action lists, flag-driven layers and barriers. Coordinates are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+import town_screens
 
 VILLAGE_ROWS = [
     "TTTTTTTTTT::TTTTTT~~TTTT",
@@ -130,6 +131,12 @@ def town(m):
     m.passage("village-town", "HomePlayer", exit_area=(11, 21, 2, 2), entrance_at=(11.5, 19.5))
     m.passage("town-field", "Field", exit_area=(24, 11, 2, 3), entrance_at=(23, 12))
     m.passage("town-house", "TownHouse", exit_area=(19, 5, 1, 1), entrance_at=(19, 6.5))
+    # The merchant below the market stalls and the innkeeper by the square.
+    m.screen(town_screens.shop_screen())
+    m.screen(town_screens.inn_screen())
+    m.character("elder", 5, 9, zone=(4, 10, 3, 2), counter={"shop": {"ref": "shop"}})
+    m.character("challenger", 6, 15, zone=(5, 16, 3, 2),
+                counter={"inn": {"ref": "inn"}, "innPrice": town_screens.INN_PRICE})
 
 
 def town_house(m):

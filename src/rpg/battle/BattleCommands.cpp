@@ -13,6 +13,7 @@
 #include "rpg/battle/widgets/BattleNotification.h"
 #include "rpg/battle/widgets/BattleTargetButton.h"
 #include "rpg/battle/widgets/DamageNumber.h"
+#include "rpg/battle/widgets/SelectSkill.h"
 #include "rpg/items/Item.h"
 #include "rpg/party/CharacterStatus.h"
 

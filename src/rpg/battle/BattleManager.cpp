@@ -14,9 +14,9 @@
 #include "overworld/walker/ControlManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
-#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/RefList.h"
 #include "rpg/battle/RewardScreen.h"
 #include "rpg/battle/widgets/BattleCharacter.h"
@@ -244,10 +244,7 @@ void BattleManager::onUpdate() {
     }
     if (SceneObject* marker = enemyTurnIndicator.get()) {
         marker->setActive(battle_->isEnemyTurn());
-        if (SceneObject* over = refAt(shown_, static_cast<std::size_t>(turn))
-                                    ? &shown_[static_cast<std::size_t>(turn)]->sceneObject()
-                                    : nullptr;
-            over && battle_->isEnemyTurn()) {
+        if (SceneObject* over = battlerObject(turn); over && battle_->isEnemyTurn()) {
             marker->transform().setPosition(over->transform().position());
         }
     }
@@ -282,10 +279,13 @@ void BattleManager::afterTurn() {
     setCommandsInteractable(battle_ && battle_->acceptsCommand());
 }
 
+SceneObject* BattleManager::battlerObject(int index) const {
+    BattleCharacter* look = index < 0 ? nullptr : refAt(shown_, static_cast<std::size_t>(index));
+    return look ? &look->sceneObject() : nullptr;
+}
+
 void BattleManager::showDamage(int battlerIndex, int amount) {
-    SceneObject* over = refAt(shown_, static_cast<std::size_t>(battlerIndex))
-                            ? &shown_[static_cast<std::size_t>(battlerIndex)]->sceneObject()
-                            : nullptr;
+    SceneObject* over = battlerObject(battlerIndex);
     if (!theDamageNumber || !over) return;
     SceneObject* number = instantiate(*theDamageNumber, battleScene.get());
     if (!number) return;

@@ -34,6 +34,7 @@
 #include "rpg/battle/widgets/BattleCharacter.h"
 #include "rpg/battle/widgets/BattleNotification.h"
 #include "rpg/battle/widgets/BattleTargetButton.h"
+#include "rpg/battle/widgets/SelectSkill.h"
 
 namespace tunefall {
 
@@ -121,6 +122,8 @@ private:
     void focus(const engine::Ref<engine::Button>& button);
     void nextTurn(unsigned serial);
     void afterTurn();
+    // The shown battler's object, or none.
+    engine::SceneObject* battlerObject(int index) const;
     void showDamage(int battlerIndex, int amount);
     void refreshItemButtons();
     void refuseStart();

@@ -8,10 +8,10 @@
 #include "engine/time/Time.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
-#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/BattleDice.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/RewardScreen.h"
 
 namespace tunefall {

@@ -14,8 +14,6 @@ inline std::vector<PartyMember> partyOf(const GameManager& manager) {
     return members;
 }
 
-inline DifficultyFlags difficultyOf(const GameManager& manager) {
-    return {manager.easy, manager.normal, manager.hard};
-}
+inline DifficultyFlags difficultyOf(const GameManager& manager) { return {manager.easy, manager.normal, manager.hard}; }
 
 }  // namespace tunefall

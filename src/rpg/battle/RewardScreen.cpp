@@ -6,8 +6,8 @@
 #include "overworld/walker/ControlManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
-#include "rpg/battle/PartyOf.h"
 #include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/PartyOf.h"
 #include "rpg/shop/MessageLine.h"
 
 namespace tunefall {

@@ -32,9 +32,7 @@ struct BattleLayer : ::testing::Test {
 
     BattleManager& battle() { return *BattleManager::instance->get(); }
     GameManager& party() { return *GameManager::instance->get(); }
-    BattleStarter& eastGrass() {
-        return *SceneObject::find("Encounters East")->getComponent<BattleStarter>();
-    }
+    BattleStarter& eastGrass() { return *SceneObject::find("Encounters East")->getComponent<BattleStarter>(); }
     void placeAt(Vec3 at) {
         world.walker().PlaceAt(at);
         world.test().step(2);

@@ -59,8 +59,8 @@ TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
     world.test().stepSeconds(0.75);
     // The menu as the next member will see it, under the number still rising.
     battle.battleMenu->setActive(true);
-    for (Button* command : {battle.attackButton.get(), battle.skillButton.get(), battle.itemButton.get(),
-                            battle.retreatButton.get()}) {
+    for (Button* command :
+         {battle.attackButton.get(), battle.skillButton.get(), battle.itemButton.get(), battle.retreatButton.get()}) {
         command->setInteractable(true);
     }
     world.test().step();

@@ -6,17 +6,12 @@
 namespace tunefall {
 namespace {
 
-const bool targetRegistered = engine::ComponentType::registerType<BattleTargetButton>();
-const bool skillRegistered = engine::ComponentType::registerType<SelectSkill>();
+const bool registered = engine::ComponentType::registerType<BattleTargetButton>();
 
 }  // namespace
 
 void BattleTargetButton::Press() {
     if (BattleManager* battle = BattleManager::instance->get()) battle->PlayerAttack(moveName, activeBattlerTarget);
-}
-
-void SelectSkill::Press() {
-    if (BattleManager* battle = BattleManager::instance->get()) battle->ChooseSkill(skill, skillCost);
 }
 
 }  // namespace tunefall
