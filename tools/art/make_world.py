@@ -21,6 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import story_ui  # noqa: E402
 import world_maps  # noqa: E402
 import world_tiles  # noqa: E402
 from make_stages import dialog  # noqa: E402
@@ -167,10 +168,11 @@ class MapBuilder:
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             self.scene_door(teleport_id, songs, back_at)]})
 
-    def character(self, art, x, y, zone, dialog=None, walk=None, door=None, counter=None):
+    def character(self, art, x, y, zone=None, dialog=None, walk=None, door=None, counter=None):
         """A character standing at (x, y) who acts when the walker enters `zone`:
         walks its waypoints, talks, then opens a scene door or its counter (a
-        CounterOpener's fields), as given."""
+        CounterOpener's fields), as given. Without a zone it only stands there
+        (story_things gives it its words)."""
         spec = CHARACTERS[art]
         body = self.new_id(art)
         sprite = self.new_id(art + "-sprite")
@@ -208,10 +210,11 @@ class MapBuilder:
             self.objects.append({"name": art.capitalize() + " Counter", "id": id, "active": False,
                                  "components": [dict({"type": "CounterOpener"}, **counter)]})
             actions.append(ref(id))
-        centre, size = self.area(*zone)
-        self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
-            {"type": "BoxCollider2D", "size": size, "isTrigger": True},
-            {"type": "ActionManager", "actions": actions}]})
+        if zone:
+            centre, size = self.area(*zone)
+            self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
+                {"type": "BoxCollider2D", "size": size, "isTrigger": True},
+                {"type": "ActionManager", "actions": actions}]})
 
     def screen(self, node):
         """An interface screen of this map (the town's shop and inn)."""
@@ -345,7 +348,9 @@ def ui_screen():
          "fadeSpeed": 2},
         {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm")},
         {"type": "RolePlayingLayer"},
-    ], [ui("SafeArea", stretch(), children=[joystick, confirm]), fade], sorting_order=900)}
+    ] + story_ui.screen_components(),
+        [ui("SafeArea", stretch(), children=[joystick, confirm] + story_ui.screen_children()), fade],
+        sorting_order=900)}
 
 
 def player():
