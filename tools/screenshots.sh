@@ -2,10 +2,12 @@
 # Redraws the screens in docs/screenshots: offscreen, the front door (boot,
 # the hub, its quit question, two toasts, its promotional popup), the play
 # screens (dialog, countdown, judgement, pause, revival offer) by playing into
-# a story song, and on four screen shapes the overworld (the village mid-walk,
-# the town just after the way in) and the menus (modes, week panel, song list,
-# unlock screen, home, settings, rate prompt, ball store); under Xvfb, the
-# overworld and two menus in a window.
+# a story song, and the overworld (the village mid-walk, the town just after
+# the way in) and the story (the elder in the dialog box, his gift found, the
+# save menu and indicator) and the menus (modes, week panel, song list, unlock
+# screen, home, settings, rate prompt, ball store) on four screen shapes; under
+# Xvfb, the overworld in a window, with the automatic save at the town gate,
+# and two menus.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the four shapes.
 set -euo pipefail
@@ -15,9 +17,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/MenuScreens.*'
 
-# In a window: the village walked up past the elder into the town, and two menus.
+# In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
@@ -27,6 +29,7 @@ window() {
 }
 window 60 window-village-walk.png --scene HomePlayer --hold up
 window 380 window-town-arrival.png --scene HomePlayer --hold up
+window 425 window-town-gate-save.png --scene HomePlayer --hold up
 window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
 

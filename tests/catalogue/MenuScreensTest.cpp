@@ -16,7 +16,7 @@
 #include "services/GameStatic.h"
 #include "support/MenuFixture.h"
 #include "support/ScratchFolder.h"
-#include "support/ScreenShapes.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 
 using namespace tunefall;
@@ -26,16 +26,13 @@ namespace {
 
 const std::string kContent = "Canvas/SafeArea/Content/";
 
-class MenuScreens : public ::testing::TestWithParam<ScreenShape> {
+class MenuScreens : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
         const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
         if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the menus";
         folder = wanted;
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = GetParam().width;
-        options.screenHeight = GetParam().height;
+        TestEngineOptions options = offscreenGame(GetParam());
         options.dataDir = data.path();
         engine = std::make_unique<TestEngine>(options);
         menu = std::make_unique<MenuFixture>(*engine);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/object/Transform.h"
-#include "support/ScreenShapes.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
@@ -20,26 +20,19 @@ using namespace tunefall::test;
 
 namespace {
 
-class WorldScreens : public ::testing::TestWithParam<ScreenShape> {
+class WorldScreens : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
         const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
         if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the overworld";
         folder = wanted;
     }
-    static TestEngineOptions screen(const ScreenShape& shape) {
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        return options;
-    }
     std::filesystem::path folder;
 };
 
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
-    const ScreenShape& shape = GetParam();
-    WorldFixture world(screen(shape));
+    const Shape& shape = GetParam();
+    WorldFixture world(offscreenGame(shape));
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});

@@ -43,6 +43,23 @@ ITEM_SLOTS = 12
 EQUIPMENT_SLOTS = 8
 STARTING_GOLD = 50
 
-EVENTS = ["metElder", "bridgeSwitch", "blocksSolved", "companionJoined", "nightInField"]
+EVENTS = ["metElder", "elderGift", "bridgeSwitch", "blocksSolved", "companionJoined", "nightInField"]
 QUESTS = ["elderBlessing", "findCompanion"]
 CHESTS = ["villageChestGold", "villageChestPotion", "townChestSword"]
+
+# What the village elder says, gives and asks (the first line names the speaker).
+ELDER_LINES = ["//Già Làng",
+               "Chào cháu, Zuvo! Cả làng đang chờ một giọng ca mới đấy.",
+               "Vào nhà hát phía tây mà hát bài hướng dẫn thật hay, dân làng sẽ dựng lại cây cầu bên sông.",
+               "Ông tặng cháu bình thuốc này và ít tiền lộ phí. Lên thị trấn phía bắc mà tìm bạn đồng hành nhé!"]
+ELDER_LATER = ["//Già Làng", "Đường còn dài, nhớ ghé pha lê ký ức để lưu hành trình nhé."]
+ELDER_GIFT = {"receiveItem": True, "item": "Thuốc Hồi Máu", "receiveGold": True, "goldAmount": 30,
+              "giftMarker": "elderGift", "questToMark": "elderBlessing", "markComplete": True,
+              "eventToMark": "metElder", "markEventComplete": True}
+
+# Linh waits in the town and joins the party when asked.
+COMPANION_LINES = ["//Linh", "Cậu là Zuvo phải không? Già Làng kể về cậu rồi.",
+                   "Cho mình đi cùng nhé! Hai giọng hát vẫn hay hơn một."]
+COMPANION_LATER = ["//Linh", "Đi thôi, cả cánh đồng đang chờ mình!"]
+COMPANION_JOINS = {"addToPartyCharacter2": True, "questToMark": "findCompanion", "markComplete": True,
+                   "eventToMark": "companionJoined", "markEventComplete": True}
