@@ -19,6 +19,7 @@ are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+import town_screens
 
 import story_party
 import story_things
@@ -149,6 +150,12 @@ def town(m):
                         quest="findCompanion", later=story_party.COMPANION_LATER)
     m.passage("town-field", "Field", exit_area=(24, 11, 2, 3), entrance_at=(23, 12))
     m.passage("town-house", "TownHouse", exit_area=(19, 5, 1, 1), entrance_at=(19, 6.5))
+    # The merchant below the market stalls and the innkeeper by the square.
+    m.screen(town_screens.shop_screen())
+    m.screen(town_screens.inn_screen())
+    m.character("elder", 5, 9, zone=(4, 10, 3, 2), counter={"shop": {"ref": "shop"}})
+    m.character("challenger", 6, 15, zone=(5, 16, 3, 2),
+                counter={"inn": {"ref": "inn"}, "innPrice": town_screens.INN_PRICE})
 
 
 def town_house(m):
@@ -164,6 +171,14 @@ def field(m):
     m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
                 walk=[(9, 6), (9, 9), (11, 9)], dialog="tutorial1Dialog",
                 door=("field_challenge", ["linh-lan_mua-thu-ha-noi"], (12, 14)))
+    # The tall grass of the east hides slugs and bats, one or two at a time.
+    m.encounter_zone("Encounters East", (17, 1, 6, 8), [
+        (["Sên Xanh"], 12, 8, [], []),
+        (["Dơi", "Sên Xanh"], 20, 14, ["Thuốc Hồi Máu"], []),
+        (["Người Đá"], 30, 20, [], ["Áo Vải"])])
+    # The forest's master waits in the north-west grass: one battle, no way out.
+    m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Đồng"])],
+                     boss=True, quest="forest_master")
 
 
 # Scene, Tiled file name, rows, the ground under decor, the builder of things.

@@ -12,6 +12,7 @@
 #include "overworld/walker/DirectionalLight.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/BattleManager.h"
 
 namespace tunefall {
 namespace {
@@ -52,6 +53,7 @@ void MainObjectsLoader::onStart() {
     }
     if (GameManager* manager = makeMissing(GameManager::instance, gameMan, "gameMan")) manager->TakeUpStart();
     makeMissing(AudioManager::instance, audioMan, "audioMan");
+    makeMissing(BattleManager::instance, battleMan, "battleMan");
     makeMissing(ControlManager::instance, controllMan, "controllMan");
     makeMissing(DirectionalLight::instance, directionalLight, "directionalLight");
 }
