@@ -357,7 +357,8 @@ def ui_screen():
     return {"root": canvas("Role-playing Screen", [
         {"type": "ScreenFade", "fadeScreenObject": ref("fade-screen"), "fadeScreenImage": ref("fade-image"),
          "fadeSpeed": 2},
-        {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm")},
+        {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm"),
+         "touchMenuButton": ref("touch-menu")},
         {"type": "RolePlayingLayer"},
     ] + story_ui.screen_components(),
         [ui("SafeArea", stretch(), children=[joystick, confirm] + story_ui.screen_children()), fade],
