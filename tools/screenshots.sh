@@ -3,7 +3,9 @@
 # the hub, its quit question, two toasts, its promotional popup), the play
 # screens (dialog, countdown, judgement, pause, revival offer) by playing into
 # a story song, and the overworld (the village mid-walk, the town just after
-# the way in) on four screen shapes; under Xvfb, the overworld in a window.
+# the way in) and the story (the elder in the dialog box, his gift found, the
+# save menu and indicator) on four screen shapes; under Xvfb, the overworld in
+# a window, with the automatic save at the town gate.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the four shapes.
 set -euo pipefail
@@ -13,9 +15,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*'
 
-# In a window: walk up from the village's start, past the elder and on into the town.
+# In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
@@ -23,8 +25,9 @@ window() {
     --size 1080x2400 --scene HomePlayer --hold up --frames "$1" --screenshot "$shots/$2"
   rm -rf "$data"
 }
-window 100 window-village-walk.png
-window 395 window-town-arrival.png
+window 60 window-village-walk.png
+window 380 window-town-arrival.png
+window 425 window-town-gate-save.png
 
 # Against the local backend (tools/backend): the hub with the house banner it
 # serves, in a window and offscreen on the four screen shapes.
