@@ -34,7 +34,8 @@ window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
 
 # Against the local backend (tools/backend): the hub with the house banner it
-# serves, in a window and offscreen on the four screen shapes.
+# serves, in a window and offscreen on the four screen shapes; the menus with
+# theirs.
 hub_with_banner() {
   local data port=28765 backend shape
   data=$(mktemp -d)
@@ -48,6 +49,10 @@ hub_with_banner() {
   for shape in tall:1080x2400 phone:1080x1920 tablet:1536x2048 landscape:960x540; do
     "$root/build/release/tunefall" --offscreen --data-dir "$data" --size "${shape#*:}" --frames 420 \
       --screenshot "$shots/main-house-banner-${shape%%:*}.png"
+  done
+  for menu in ModeSelect:mode-select LevelSelect:level-select Home:home; do
+    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size 1080x2400 --scene "${menu%%:*}" --frames 240 \
+      --screenshot "$shots/menu-house-banner-${menu#*:}.png"
   done
   kill "$backend"
   wait "$backend" 2>/dev/null || true
