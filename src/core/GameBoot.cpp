@@ -9,6 +9,7 @@ namespace tunefall {
 void bootGame(engine::Engine& engine) {
     GameConstants::restoreDefaults();
     ObjectFileStore::instance().setFolder(engine.config().dataDir);
+    ObjectFileStore::instance().setWritable(engine.dataFolder().writable());
 }
 
 }  // namespace tunefall

@@ -48,7 +48,6 @@ public:
     // The first file "<root>/<name><extension>" that exists.
     static std::optional<std::filesystem::path> locate(std::string_view name,
                                                        std::span<const std::string_view> extensions);
-    static bool isSafeName(std::string_view name);
 
 private:
     template <Asset T>
