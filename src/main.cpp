@@ -9,6 +9,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/DesktopAnalytics.h"
+#include "platform/PlatformServices.h"
 #include "rhythm/LevelController.h"
 
 namespace {
@@ -75,6 +77,15 @@ void startLaunchRun(const tunefall::LaunchOptions& options) {
     }
 }
 
+// The remote values of the command line, when it names any.
+void useRemoteConfigOptions(const tunefall::LaunchOptions& options) {
+    if (options.remoteConfig.empty() && !options.remoteConfigFrames) return;
+    tunefall::DesktopRemoteConfigSource source;
+    source.file = options.remoteConfig;
+    if (options.remoteConfigFrames) source.readyAfterFrames = *options.remoteConfigFrames;
+    tunefall::PlatformServices::useAnalytics(std::make_shared<tunefall::DesktopAnalytics>(source));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +103,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
+    useRemoteConfigOptions(options);
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);

@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/ObjectFileStore.h"
 #include "engine/core/Engine.h"
+#include "services/BackendSettings.h"
 
 namespace tunefall {
 
@@ -10,6 +11,7 @@ void bootGame(engine::Engine& engine) {
     GameConstants::restoreDefaults();
     ObjectFileStore::instance().setFolder(engine.config().dataDir);
     ObjectFileStore::instance().setWritable(engine.dataFolder().writable());
+    BackendSettings::use(BackendSettings::load(engine.config().dataDir));
 }
 
 }  // namespace tunefall

@@ -1,8 +1,12 @@
 #pragma once
 // The analytics service of desktop builds and tests: keeps every event in
 // memory and appends each one as a JSON line to "analytics.jsonl" in the
-// persistent data folder. The remote configuration is whatever a test or
-// tool hands it; until then it is not ready, as on a first run offline.
+// persistent data folder. Its remote configuration is the values file of
+// its source (RemoteValuesFile.h), delivered once that many frames have
+// passed since the service was made, so a window run really starts on the
+// cached values and gets new ones later; a test may deliver values itself.
+// Without the file the configuration never becomes ready, as on a first
+// run offline.
 //
 // Invariants: events sent before initialise, or while the file cannot be
 // written, wait in order and are written by the next successful append (the
@@ -10,7 +14,9 @@
 // memory without end); lines already in the file are never touched
 // (AppendOnlyLineFile). While the game may not write its data folder (another
 // game process owns it, or it is read-only) nothing goes to the file.
-// Safe to call from any thread.
+// Safe to call from any thread; the remote configuration's delivery is judged
+// on the main thread, from the engine's frame count.
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -22,8 +28,19 @@
 #include "platform/Analytics.h"
 #include "platform/AnalyticsEvent.h"
 #include "platform/BoundedHistory.h"
+#include "platform/RemoteValuesFile.h"
 
 namespace tunefall {
+
+// Where the desktop remote configuration comes from, and when.
+struct DesktopRemoteConfigSource {
+    static constexpr const char* kFileName = "remote_config.json";
+    static constexpr std::uint64_t kDefaultReadyAfterFrames = 120;
+
+    // Empty: kFileName in the engine's persistent data folder.
+    std::filesystem::path file;
+    std::uint64_t readyAfterFrames = kDefaultReadyAfterFrames;
+};
 
 class DesktopAnalytics : public Analytics {
 public:
@@ -31,8 +48,9 @@ public:
     static constexpr std::size_t kMaxUnwritten = 10000;
 
     // The file goes to the engine's persistent data folder, found at initialise.
-    DesktopAnalytics() = default;
+    DesktopAnalytics();
     explicit DesktopAnalytics(std::filesystem::path folder);
+    explicit DesktopAnalytics(DesktopRemoteConfigSource remoteSource);
 
     void initialise() override;
     bool isInitialised() const override;
@@ -45,8 +63,9 @@ public:
     bool remoteConfigReady() const override;
     std::string remoteConfigValue(std::string_view key, std::string_view fallback) const override;
 
-    // Scripting: delivers a remote configuration, which makes it ready.
-    void deliverRemoteConfig(std::map<std::string, std::string, std::less<>> values);
+    // Scripting: delivers a remote configuration, which makes it ready; the
+    // values file is then never read.
+    void deliverRemoteConfig(RemoteValues values);
 
     // The latest accepted events of this service (BoundedHistory), in the order sent.
     std::vector<AnalyticsEvent> events() const;
@@ -58,6 +77,7 @@ public:
 private:
     void record(AnalyticsEvent event);
     void writeUnwritten();
+    void deliverFileWhenDue() const;
 
     mutable std::mutex mutex_;
     std::optional<std::filesystem::path> folder_;
@@ -66,7 +86,11 @@ private:
     std::deque<std::string> unwrittenLines_;
     bool writeFailing_ = false;
     bool writable_ = true;
-    std::optional<std::map<std::string, std::string, std::less<>>> remoteConfig_;
+    DesktopRemoteConfigSource remoteSource_;
+    std::uint64_t createdFrame_ = 0;
+    // The values file has been looked at (delivered or found missing).
+    mutable bool remoteFileSettled_ = false;
+    mutable std::optional<RemoteValues> remoteConfig_;
 };
 
 }  // namespace tunefall
