@@ -13,7 +13,10 @@ shift || true
 case "$variant" in
   release)  dir="$root/build/release";  flags=() ;;
   sanitize) dir="$root/build/sanitize"; flags=(-DTUNEFALL_SANITIZE=ON -DTUNEFALL_BENCH=OFF) ;;
-  fuzz)     dir="$root/build/fuzz";     flags=(-DTUNEFALL_FUZZ=ON -DTUNEFALL_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Fuzzing wants speed and stack traces, and keeps assertions on.
+  fuzz)     dir="$root/build/fuzz";     flags=(-DTUNEFALL_FUZZ=ON -DTUNEFALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Fuzz
+                                               "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only"
+                                               "-DCMAKE_C_FLAGS_FUZZ=-O1 -gline-tables-only"
                                                -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "build: unknown variant '$variant' (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac

@@ -4,7 +4,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/util/JsonNesting.h"
 
 namespace tunefall {
 
@@ -25,9 +25,11 @@ const char* kindName(const json& value) {
 }  // namespace
 
 engine::Result<RemoteValues> parseRemoteValues(std::string_view text) {
-    engine::Result<json> parsed = engine::parseJson(text, "remote values");  // with the nesting limit
-    if (!parsed) return engine::Error{"remote values are not JSON"};
-    const json& document = parsed.value();
+    if (engine::Status nesting = engine::checkJsonNesting(text); !nesting) {
+        return engine::Error{"remote values refused: " + nesting.error()};
+    }
+    const json document = json::parse(text.begin(), text.end(), nullptr, false);
+    if (document.is_discarded()) return engine::Error{"remote values are not JSON"};
     if (!document.is_object()) return engine::Error{"remote values are not one JSON object"};
     RemoteValues values;
     for (const auto& [key, value] : document.items()) {

@@ -5,30 +5,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/ObjectFileStore.h"
-#include "engine/files/Files.h"
 #include "support/FuzzEngine.h"
 
 namespace {
 
-const tunefall::ObjectFileStore& store() {
-    static const tunefall::ObjectFileStore made = [] {
+// A store on a folder of its own, which goes when the run ends.
+struct ScratchStore {
+    ScratchStore() : folder(std::filesystem::temp_directory_path() / ("tunefall-objects-" + std::to_string(::getpid()))) {
         tunefall::fuzz::silenceLog();
-        const auto folder = std::filesystem::temp_directory_path() / ("tunefall-objects-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
-        return tunefall::ObjectFileStore(folder);
-    }();
-    return made;
-}
+    }
+    ~ScratchStore() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::filesystem::path folder;
+    tunefall::ObjectFileStore files{folder};
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const tunefall::ObjectFileStore& files = store();
-    if (!engine::Files::writeAtomic(files.fileFor("fuzz").value(), std::string(tunefall::fuzz::asText(data, size)))) return 0;
+    static const ScratchStore store;
+    const tunefall::ObjectFileStore& files = store.files;
+    {
+        std::ofstream file(files.fileFor("fuzz").value(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
     (void)files.Load<std::vector<std::string>>("fuzz");
     (void)files.Load<nlohmann::json>("fuzz");
     return 0;
