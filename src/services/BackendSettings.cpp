@@ -160,7 +160,8 @@ BackendSettings BackendSettings::load(const std::filesystem::path& dataFolder) {
         const auto found = texts.find(field.key);
         if (found != texts.end()) settings.*field.member = found->second;
     }
-    for (const auto& [key, text] : texts) {
+    for (const auto& entry : texts) {
+        const std::string& key = entry.first;  // a plain name: clang 14 cannot capture a structured binding
         const bool known = key == kStageKey || std::any_of(std::begin(kTextFields), std::end(kTextFields),
                                                            [&](const Field& field) { return key == field.key; });
         if (!known) Log::warning("Backend settings :: unknown key " + key + " left out");

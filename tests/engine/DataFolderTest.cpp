@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -126,7 +127,8 @@ TEST(DataFolder, TemporariesOfWritesKilledMidWayAreRemovedWhenTheFolderIsClaimed
         if (writer == 0) {
             for (;;) (void)Files::writeAtomic(target, big);
         }
-        while (orphans.empty()) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (orphans.empty() && std::chrono::steady_clock::now() < deadline) {
             for (const std::string& name : fileNamesIn(folder / "MusicData")) {
                 if (name != "song.json") orphans.insert(name);
             }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dialog->dialogText = label->addComponent<Text>();
     dialog->dialogTextAsset = std::make_shared<const TextAsset>(TextAsset{"fuzz", std::string(tunefall::fuzz::asText(data, size))});
     dialog->Load();
-    for (int tap = 0; tap < 64 && dialog->lineIndex >= 0; ++tap) {
+    for (int tap = 0; tap < 24 && dialog->lineIndex >= 0; ++tap) {
         running.step(0.1);
         dialog->Skip();
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/object/SceneObject.h"
 #include "engine/object/SceneObjectFactory.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeReader.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeReader.h"

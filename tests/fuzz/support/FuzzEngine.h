@@ -10,7 +10,7 @@
 
 namespace tunefall::fuzz {
 
-// Created at the first call, with the game booted on it; lives until exit.
+// Created at the first call, with the game booted on it; lives until the process ends.
 engine::Engine& fuzzEngine();
 
 // The engine's log goes nowhere (the harnesses read only what calls return).
