@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameBoot.h"
+#include "core/GameConstants.h"
+#include "core/debug/DebugConsoleField.h"
 #include "core/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
     useRemoteConfigOptions(options);
+    if (options.testMode) tunefall::GameConstants::IS_TEST_MODE = true;
+    tunefall::DebugConsoleField::CreateForTestMode();
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);

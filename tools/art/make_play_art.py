@@ -3,7 +3,8 @@
 
 Tiles, long-tile bodies and tails per lane (player and muted opponent tint),
 the tap-line keys (idle and lit), a hit-burst flip-book, the health bar with
-its two faces, and one stage background per packaged song. 100 pixels per unit.
+its two faces, and the stage backgrounds (one per song of weeks 0 and 1, one
+per later story week). 100 pixels per unit.
 
 Run from anywhere: python3 tools/art/make_play_art.py [--only PREFIX]
 """
@@ -319,16 +320,27 @@ def floor(c, top, near, far):
     c.shade(box(-10, top, STAGE_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
 
 
+def stage_sky(top, bottom, until):
+    """A stage canvas whose sky runs from `top` down to `bottom` at y = `until`."""
+    c = Art(STAGE_W, STAGE_H)
+    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color(top), hex_color(bottom), 0, until))
+    return c
+
+
+def lit_disc(c, x, y, r, halo, core, reach, strength):
+    """A sun, moon or lamp: a disc in `core` inside a soft glow of `halo`."""
+    glow(c, disc(x, y, r), hex_color(halo), reach, strength)
+    c.fill(disc(x, y, r), hex_color(core))
+
+
 def night_street():
     """Phố đêm: a violet night, a moon, houses with lit windows, lamps over a wet street."""
     rng = random.Random(7)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#0b0a24"), hex_color("#3b1f5c"), 0, 900))
+    c = stage_sky("#0b0a24", "#3b1f5c", 900)
     for _ in range(70):
         x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 560)
         c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
-    glow(c, disc(560, 170, 60), hex_color("#fff4c2"), 70, 0.35)
-    c.fill(disc(560, 170, 60), hex_color("#fff1c9"))
+    lit_disc(c, 560, 170, 60, "#fff4c2", "#fff1c9", 70, 0.35)
     x = -20
     while x < STAGE_W:
         w = rng.randint(90, 150)
@@ -363,10 +375,8 @@ def night_street():
 def autumn_park():
     """Mùa thu Hà Nội: a warm evening sky, round golden trees, a lake, a bench and falling leaves."""
     rng = random.Random(11)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#f7b267"), hex_color("#fde4b8"), 0, 760))
-    glow(c, disc(330, 300, 64), hex_color("#fff3d6"), 110, 0.5)
-    c.fill(disc(330, 300, 64), hex_color("#fff6e0"))
+    c = stage_sky("#f7b267", "#fde4b8", 760)
+    lit_disc(c, 330, 300, 64, "#fff3d6", "#fff6e0", 110, 0.5)
     c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (0, 660, STAGE_W, 770))
     c.shade(box(-10, 760, STAGE_W + 20, 140, 0), vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
     for i in range(6):
@@ -396,8 +406,7 @@ def autumn_park():
 
 def starter_studio():
     """The tutorial's studio: a lit wall with foam panels, a window, two speakers and a mixing desk."""
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#2b3a67"), hex_color("#4b5d95"), 0, 880))
+    c = stage_sky("#2b3a67", "#4b5d95", 880)
     for col in range(6):
         for row in range(4):
             x, y = 40 + col * 110, 120 + row * 110
@@ -430,10 +439,108 @@ def starter_studio():
     return c
 
 
+def rainy_old_town():
+    """Week 2: an old-town lane on a rainy afternoon: tube houses with shutters, a grey sky, rain and puddles."""
+    rng = random.Random(23)
+    c = stage_sky("#5d6b86", "#a9b6c8", 880)
+    for cx, cy, r in ((120, 150, 90), (260, 120, 110), (520, 170, 120), (660, 130, 80)):
+        c.fill(disc(cx, cy, r), with_alpha(hex_color("#7f8ca3"), 0.55))
+    x = -10
+    walls = ["#e8c37a", "#d98f6a", "#a9c4a0", "#e3a6a0", "#c7b38a"]
+    while x < STAGE_W:
+        w = rng.randint(110, 160)
+        top = 880 - rng.randint(380, 560)
+        wall = hex_color(rng.choice(walls))
+        c.fill(box(x, top, w - 4, 900 - top, 2), darker(wall, 0.1))
+        c.fill(box(x - 6, top - 14, w + 8, 18, 3), hex_color("#7a3f2c"))
+        for wy in range(int(top) + 36, 800, 120):
+            for wx in (x + 18, x + w / 2 + 6):
+                c.fill(box(wx, wy, w / 2 - 34, 70, 4), hex_color("#3f5a4e"))
+                c.fill(box(wx + (w / 2 - 34) / 2 - 2, wy, 4, 70, 0), hex_color("#2c4038"))
+            c.fill(box(x + 10, wy + 82, w - 24, 8, 3), hex_color("#5a4a3a"))
+        x += w
+    floor(c, 880, hex_color("#4a5266"), hex_color("#2f3545"))
+    c.fill(box(0, 872, STAGE_W, 14, 0), hex_color("#6b7388"))
+    for px, pw in ((90, 160), (420, 220), (300, 120)):
+        py = 1000 + (px % 7) * 30
+        c.fill(lambda x, y, px=px, pw=pw, py=py: math.hypot((x - px - pw / 2) / (pw / 2), (y - py) / 14) - 1,
+               with_alpha(hex_color("#b9c6dc"), 0.35), (px - 4, py - 18, px + pw + 4, py + 18))
+    for _ in range(160):
+        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 1200)
+        c.fill(line(x, y, x - 6, y + 26, 2), with_alpha(hex_color("#e6eefc"), 0.45))
+    return c
+
+
+def river_village():
+    """Week 4: a village by the river at noon: green hills, bamboo, a boat and a wooden jetty."""
+    rng = random.Random(31)
+    c = stage_sky("#7ec8f0", "#d6f0ff", 700)
+    lit_disc(c, 140, 160, 56, "#fff8d0", "#fffbe6", 80, 0.5)
+    for cx, cy, r in ((420, 150, 40), (470, 140, 50), (530, 160, 36)):
+        c.fill(disc(cx, cy, r), with_alpha(WHITE, 0.9))
+    c.fill(lambda x, y: y - (560 + 70 * math.sin(x / 150 + 1.2)), hex_color("#5fae5a"), (0, 470, STAGE_W, 760))
+    c.fill(lambda x, y: y - (640 + 40 * math.sin(x / 90)), hex_color("#4a9648"), (0, 590, STAGE_W, 760))
+    c.shade(box(-10, 700, STAGE_W + 20, 190, 0), vertical_gradient(hex_color("#4fa3c7"), hex_color("#2f7fa6"), 700, 890))
+    for i in range(10):
+        c.fill(box(30 + i * 70, 730 + (i % 4) * 36, 44, 4, 2), with_alpha(WHITE, 0.4))
+    c.fill(poly([(420, 790), (600, 790), (570, 830), (450, 830)]), hex_color("#6b4226"))
+    c.fill(poly([(500, 790), (505, 700), (560, 760)]), hex_color("#f3e2b8"))
+    for bx in (40, 80, 640, 680):
+        for k in range(5):
+            top = 420 + rng.randint(0, 60)
+            c.fill(box(bx + k * 7, top, 5, 470 - top + 420, 2), hex_color("#3f7d36"))
+        for k in range(6):
+            ly = 430 + k * 50
+            c.fill(rotated(bounded(lambda px, py, bx=bx, ly=ly: math.hypot((px - bx - 30) / 3, py - ly) - 7,
+                                   bx + 5, ly - 8, bx + 55, ly + 8), -25, bx + 20, ly), hex_color("#67b84e"))
+    floor(c, 880, hex_color("#8a6a3e"), hex_color("#b08a55"))
+    for i in range(8):
+        c.fill(box(i * 92, 884, 84, 18, 3), hex_color("#9c7a48"))
+    c.fill(box(0, 1060, STAGE_W, 220, 0), with_alpha(hex_color("#4a3a20"), 0.3))
+    return c
+
+
+def seaside_night():
+    """Week 5: the seaside at night: a full moon over the sea, its path of light, palms and a lighthouse."""
+    rng = random.Random(43)
+    c = stage_sky("#06142e", "#1d3f73", 700)
+    for _ in range(90):
+        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 520)
+        c.fill(disc(x, y, rng.uniform(0.8, 2.2)), (1, 1, 1, rng.uniform(0.3, 0.9)))
+    lit_disc(c, 360, 260, 70, "#dfefff", "#f3f8ff", 120, 0.45)
+    c.shade(box(-10, 640, STAGE_W + 20, 250, 0), vertical_gradient(hex_color("#163a66"), hex_color("#0b2140"), 640, 890))
+    for i in range(14):
+        w = 160 - i * 9
+        c.fill(box(360 - w / 2, 650 + i * 17, w, 5, 2), with_alpha(hex_color("#cfe6ff"), 0.5 - i * 0.025))
+    c.fill(box(600, 470, 40, 180, 6), hex_color("#e9edf5"))
+    for k in range(3):
+        c.fill(box(600, 500 + k * 50, 40, 14, 0), hex_color("#d9485f"))
+    glow(c, disc(620, 455, 14), hex_color("#fff2a8"), 70, 0.55)
+    c.fill(box(596, 440, 48, 30, 6), hex_color("#fff2a8"))
+    for px, lean in ((70, 1), (170, -1)):
+        trunk = [(px + lean * k * 4, 880 - k * 60) for k in range(7)]
+        for a, b in zip(trunk, trunk[1:]):
+            c.fill(line(a[0], a[1], b[0], b[1], 14), hex_color("#2a1c14"))
+        tx, ty = trunk[-1]
+        for angle in range(0, 360, 45):
+            ax = tx + 90 * math.cos(math.radians(angle))
+            ay = ty + 40 * math.sin(math.radians(angle)) + 20
+            c.fill(line(tx, ty, ax, ay, 12), hex_color("#0f2a1e"))
+    floor(c, 880, hex_color("#2b2a44"), hex_color("#4a4262"))
+    c.fill(box(0, 872, STAGE_W, 14, 0), hex_color("#c9b98f"))
+    for i in range(12):
+        c.fill(disc(rng.uniform(0, STAGE_W), rng.uniform(920, 1240), rng.uniform(2, 4)), with_alpha(WHITE, 0.2))
+    return c
+
+
 STAGES = {
     "bao-khang_pho-dem": night_street,
     "linh-lan_mua-thu-ha-noi": autumn_park,
     "tutorial": starter_studio,
+    # Shared by the songs of one story week.
+    "old-town-rain": rainy_old_town,
+    "river-village": river_village,
+    "seaside-night": seaside_night,
 }
 
 
@@ -456,8 +563,8 @@ def sprites():
     for side, hair in (("player", hex_color("#2f7de1")), ("opponent", hex_color("#b0304a"))):
         out[f"face_{side}"] = lambda h=hair: face(h, False)
         out[f"face_{side}_lose"] = lambda h=hair: face(h, True)
-    for song_id, draw in STAGES.items():
-        out[f"stage_{song_id}"] = draw
+    for picture, draw in STAGES.items():
+        out[f"stage_{picture}"] = draw
     return out
 
 
