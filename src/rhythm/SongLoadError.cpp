@@ -1,7 +1,7 @@
 #include "rhythm/SongLoadError.h"
 
+#include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
-#include "engine/object/SceneObject.h"
 #include "rhythm/GameController.h"
 
 namespace tunefall {
@@ -9,15 +9,28 @@ namespace {
 const bool registered = engine::ComponentType::registerType<SongLoadError>();
 }  // namespace
 
+// The play scene has no scene controller to initialise its popups, so the
+// first error does; the back key has no popup to close here, the one way on
+// is the button.
 void SongLoadError::Show(SongLoadProblem problem) {
-    if (message) message->setText(problem == SongLoadProblem::Audio ? kAudioMessage : kChartMessage);
-    if (panel) panel->setActive(true);
+    PopupWindowManager* manager = popups.get();
+    if (manager && !manager->IsInitialized()) manager->Initialize();
+    CommonPopupWindow* message = manager ? manager->Get<CommonPopupWindow>() : nullptr;
+    if (!message) {
+        engine::Log::error("SongLoadError: no message window to tell the player with");
+        return;
+    }
+    CommonPopupWindow::Options options;
+    options.onOK = [] {
+        if (GameController* controller = GameController::THIS->get()) controller->LeaveAfterLoadError();
+    };
+    options.okTextKey = kBackLabel;
+    options.pushBackKey = false;
+    options.showOverlayBg = true;
+    message->Show(kTitle, problem == SongLoadProblem::Audio ? kAudioMessage : kChartMessage, std::move(options));
+    shown_ = message;
 }
 
-bool SongLoadError::isShown() const { return panel && panel->activeInHierarchy(); }
-
-void SongLoadError::OnBackButtonClick() {
-    if (GameController* controller = GameController::THIS->get()) controller->LeaveAfterLoadError();
-}
+CommonPopupWindow* SongLoadError::window() const { return shown_.get(); }
 
 }  // namespace tunefall

@@ -1,15 +1,17 @@
 #pragma once
 // What the player sees when a song cannot be played (its audio is missing,
 // cannot be decoded or falls far short of its chart; its chart is missing,
-// broken or has no tiles): a panel over the stage, above the speaker dialog,
-// that says so in a word and offers the way back to the screen the song was
-// started from. The song never starts, so it is never scored or cleared.
+// broken or has no tiles): the general message window over the stage, above
+// the speaker dialog, saying so in a word, with one button back to the screen
+// the song was started from. The song never starts, so it is never scored or
+// cleared.
 #include <string>
 
+#include "core/popups/CommonPopupWindow.h"
+#include "core/popups/PopupWindowManager.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Schema.h"
-#include "engine/ui/Text.h"
 
 namespace tunefall {
 
@@ -17,22 +19,22 @@ enum class SongLoadProblem { Audio, Chart };
 
 class SongLoadError : public engine::Component {
 public:
+    static inline const std::string kTitle = "Không phát được bài này";
     static inline const std::string kAudioMessage = "Tệp âm thanh của bài bị thiếu hoặc bị hỏng.";
     static inline const std::string kChartMessage = "Dữ liệu nốt nhạc của bài bị thiếu hoặc bị hỏng.";
+    static inline const std::string kBackLabel = "Quay lại";
 
-    engine::Ref<engine::SceneObject> panel;
-    engine::Ref<engine::Text> message;
+    // The play scene's popup windows (authored).
+    engine::Ref<PopupWindowManager> popups;
 
     void Show(SongLoadProblem problem);
-    bool isShown() const;
-    // The panel's button: back to the home screen (story) or the song list.
-    void OnBackButtonClick();
+    // The window on show, or none.
+    CommonPopupWindow* window() const;
 
-    static void describe(engine::Schema<SongLoadError>& s) {
-        s.field("panel", &SongLoadError::panel)
-            .field("message", &SongLoadError::message)
-            .method("OnBackButtonClick", &SongLoadError::OnBackButtonClick);
-    }
+    static void describe(engine::Schema<SongLoadError>& s) { s.field("popups", &SongLoadError::popups); }
+
+private:
+    engine::Ref<CommonPopupWindow> shown_;
 };
 
 }  // namespace tunefall

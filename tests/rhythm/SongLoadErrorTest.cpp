@@ -47,8 +47,10 @@ TEST_P(SongThatCannotBePlayed, TellsThePlayerNeverStartsAndLeadsBack) {
     GameController& game = play.controller();
     SongLoadError* error = game.songLoadError.get();
     ASSERT_NE(error, nullptr);
-    ASSERT_TRUE(play.test().stepUntil([&] { return error->isShown(); })) << broken.what;
-    EXPECT_EQ(error->message->text(), broken.message);
+    ASSERT_TRUE(play.test().stepUntil([&] { return error->window() && error->window()->IsOpen(); })) << broken.what;
+    CommonPopupWindow& window = *error->window();
+    EXPECT_EQ(window.titleText->text(), SongLoadError::kTitle);
+    EXPECT_EQ(window.BodyText()->text(), broken.message);
     EXPECT_TRUE(play.test().loggedContaining("The song cannot be played :: tutorial"));
 
     play.test().stepSeconds(10);
@@ -57,7 +59,8 @@ TEST_P(SongThatCannotBePlayed, TellsThePlayerNeverStartsAndLeadsBack) {
     EXPECT_EQ(game.spawnedBoxCount, 0);
     EXPECT_FALSE(UserLocalData::IsClearedFlag("tutorial")) << "never recorded as cleared";
 
-    error->sceneObject().findChild("Panel/Card/BackButton")->getComponent<engine::Button>()->press();
+    ASSERT_TRUE(window.okButton);
+    window.okButton->press();
     play.test().step(2);
     EXPECT_EQ(play.test().engine().scenes().activeSceneName(), "LevelSelect") << "back to the song list";
 }

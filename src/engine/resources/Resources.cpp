@@ -8,6 +8,8 @@ namespace engine {
 
 std::filesystem::path Resources::root() { return Engine::require().config().assetsDir; }
 
+bool Resources::isSafeName(std::string_view name) { return Files::within({}, name).ok(); }
+
 std::optional<std::filesystem::path> Resources::locate(std::string_view name,
                                                        std::span<const std::string_view> extensions) {
     Result<std::filesystem::path> base = Files::within(root(), name);
