@@ -329,3 +329,19 @@ TEST_F(Scenes, ObjectsNestedUpToTheLimitLoad) {
     EXPECT_EQ(depth, ObjectTreeReader::kMaxObjectNesting);
     EXPECT_EQ(object->name(), "Core");
 }
+
+TEST_F(Scenes, ALoadedSceneIsAnnouncedWithItsObjectsInPlaceOnlyWhenItLoads) {
+    std::vector<std::string> announced;
+    bool stageThere = false;
+    scenes().sceneLoaded().add([&](const std::string& name) {
+        announced.push_back(name);
+        stageThere = SceneObject::find("Stage") != nullptr;
+    });
+    scenes().loadScene("Game");
+    EXPECT_TRUE(announced.empty());
+    test.step();
+    scenes().loadScene("Nowhere");
+    test.step();
+    EXPECT_EQ(announced, std::vector<std::string>{"Game"});
+    EXPECT_TRUE(stageThere);
+}
