@@ -1,9 +1,9 @@
 #include "engine/math/ClampedNumber.h"
 
-#include <mutex>
-#include <set>
 #include <cmath>
 #include <iomanip>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 
