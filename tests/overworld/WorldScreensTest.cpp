@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/object/Transform.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
@@ -19,11 +20,6 @@ using namespace tunefall::test;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
 class WorldScreens : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
@@ -31,19 +27,12 @@ protected:
         if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the overworld";
         folder = wanted;
     }
-    static TestEngineOptions screen(const Shape& shape) {
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        return options;
-    }
     std::filesystem::path folder;
 };
 
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     const Shape& shape = GetParam();
-    WorldFixture world(screen(shape));
+    WorldFixture world(offscreenGame(shape));
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});
@@ -61,9 +50,6 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     writeScreenshot(world.test().engine(), folder / ("town-arrival-" + std::string(shape.name) + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens,
-                         ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"phone", 1080, 1920},
-                                           Shape{"tablet", 1536, 2048}, Shape{"landscape", 960, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens, phoneShapes(), shapeName);
 
 }  // namespace
