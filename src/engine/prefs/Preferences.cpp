@@ -250,6 +250,7 @@ void Preferences::save() {
     saveFailing_ = false;
     changedKeys_.clear();
     clearOnSave_ = false;
+    ++commits_;
     if (checkpointer_) checkpointer_->noteCommit();
 }
 

@@ -28,6 +28,7 @@
 //   file is created beside it.
 //
 // Use from one thread (the game thread).
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -74,6 +75,10 @@ public:
     // kRetryEveryCalls-th call; nothing otherwise. The engine calls it every frame.
     void retryPendingSave();
 
+    // Transactions written so far, so a caller can tell that changes which
+    // belong together went to the file in one of them.
+    std::uint64_t commits() const { return commits_; }
+
     // False when no database could be opened, or the store is read-only, and
     // values live in memory only.
     bool isPersistent() const { return database_ != nullptr; }
@@ -108,6 +113,7 @@ private:
     ValueMap values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last save
     bool clearOnSave_ = false;                        // deleteAll() since the last save
+    std::uint64_t commits_ = 0;
     bool warnedNotSaved_ = false;
     bool saveFailing_ = false;  // the last save failed; said once until one succeeds
     int callsSinceAttempt_ = 0;
