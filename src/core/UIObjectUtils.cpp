@@ -57,12 +57,18 @@ Routine UIObjectUtils::ImageLoad(RawImage* rawImage, std::string url, std::funct
     HttpRequest request = Http::get(url);
     co_await wait::done(request);
     const HttpResult& result = request.result();
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
-    if (!result.ok() || !texture->loadImage({bytes, result.body.size()})) {
+    if (!result.ok()) {
         CommonUtils::SafeInvoke(onFail);
         co_return;
     }
+    auto decoding = Texture2D::decodeInBackground(result.body);
+    co_await wait::done(decoding);
+    if (!decoding.result()) {
+        Log::warning("Image not loaded :: " + decoding.result().error());
+        CommonUtils::SafeInvoke(onFail);
+        co_return;
+    }
+    const std::shared_ptr<Texture2D>& texture = decoding.result().value();
     if (target) {
         target->setTexture(texture);
         if (auto* layout = target->getComponent<LayoutElement>(); layout && target->rectTransform()) {

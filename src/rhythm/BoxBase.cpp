@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/HoveringText.h"
 #include "core/SceneObjectPool.h"
+#include "engine/math/ClampedNumber.h"
 #include "rhythm/Character.h"
 #include "rhythm/GameController.h"
 #include "rhythm/HealthBar.h"
@@ -106,7 +107,7 @@ void BoxBase::setScaleBox(float size, int entryNum) {
 bool BoxBase::IsLongNote(int /*num*/, float size) { return size >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE; }
 
 int BoxBase::calculateLength(float length) {
-    const int count = static_cast<int>(std::ceil(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f));
+    const int count = clampedInt(std::ceil(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f), "Hold length");
     return std::clamp(count, 1, std::max(1, GameConstants::MAX_HOLD_LENGTH));
 }
 
@@ -248,7 +249,8 @@ void BoxBase::touchEnd() {
 int BoxBase::calculateScore() const {
     const GameController* controller = gameController.get();
     const int bonus = controller ? controller->GetScoreTouchedBonus(touchRating) : 0;
-    const int length = isLongNote() ? static_cast<int>(std::ceil(heldLength / GameConstants::DEFAULT_BOX_SIZE)) : 1;
+    const int length =
+        isLongNote() ? clampedInt(std::ceil(heldLength / GameConstants::DEFAULT_BOX_SIZE), "Held length") : 1;
     return length + bonus + GameController::difficultyScore();
 }
 

@@ -1,19 +1,25 @@
 #include "rhythm/SongLevelFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "core/GameConstants.h"
 #include "core/ImageDownloader.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/JsonFile.h"
 #include "engine/resources/TextAsset.h"
 
 namespace tunefall {
 namespace {
 
 using Json = nlohmann::json;
+using engine::Result;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kShortKeys{{
     {"a1", "singer"},
@@ -46,85 +52,105 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // A key that is absent, or holds a value of another kind, reads as the zero
-// of its type: a damaged chart still loads what it can.
-const Json* member(const Json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
+// of its type: a damaged chart still loads what it can. Numbers beyond their
+// field's range are clamped to it, with a warning naming the chart and key.
+class ChartReader {
+public:
+    explicit ChartReader(const std::string& chartId) : chartId_(chartId) {}
 
-int intOf(const Json& object, std::string_view key, int fallback = 0) {
-    const Json* value = member(object, key);
-    if (!value || !value->is_number()) return fallback;
-    if (value->is_number_integer()) return value->get<int>();
-    const double number = value->get<double>();
-    return std::isfinite(number) ? static_cast<int>(number) : fallback;
-}
-
-float floatOf(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    return value && value->is_number() ? value->get<float>() : 0.0f;
-}
-
-bool boolOf(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    return value && value->is_boolean() && value->get<bool>();
-}
-
-std::string textOf(const Json& object, std::string_view key) {
-    const Json* value = member(object, key);
-    return value && value->is_string() ? value->get<std::string>() : std::string();
-}
-
-const Json& arrayOf(const Json& object, std::string_view key) {
-    static const Json kEmpty = Json::array();
-    const Json* value = member(object, key);
-    return value && value->is_array() ? *value : kEmpty;
-}
-
-std::shared_ptr<LevelNote> readNote(const Json& note, bool withOffset) {
-    return std::make_shared<LevelNote>(intOf(note, "note_id"), floatOf(note, "vol"), floatOf(note, "start_time"),
-                                       floatOf(note, "length"), withOffset ? intOf(note, "offset_time") : 0,
-                                       floatOf(note, "sub_size_y"));
-}
-
-ChartTileEntry readTileEntry(const Json& entry, float segmentSpeed) {
-    ChartTileEntry tile;
-    for (const Json& note : arrayOf(entry, "notes")) tile.notes.push_back(readNote(note, false));
-    for (const Json& note : arrayOf(entry, "extra_notes")) tile.extra_notes.push_back(readNote(note, true));
-    tile.num = intOf(entry, "num");
-    tile.note_id = intOf(entry, "note_id");
-    tile.mustHitSection = boolOf(entry, "mustHitSection");
-    tile.length = floatOf(entry, "length");
-    tile.size_y = floatOf(entry, "size_y");
-    tile.start_time = floatOf(entry, "start_time");
-    tile.speed = segmentSpeed;
-    return tile;
-}
-
-// Play reads the first note of every entry and the first entry of every row:
-// an entry without notes, and then a row without entries, are left out.
-ChartSegment readSegment(const Json& element, int& dropped) {
-    ChartSegment segment;
-    segment.start_time = intOf(element, "start_time");
-    segment.end_time = intOf(element, "end_time");
-    segment.speed = floatOf(element, "speed");
-    segment.offset_time = intOf(element, "offset_time");
-    if (const Json* name = member(element, "segment_name")) segment.segment_name = *name;
-    for (const Json& row : arrayOf(element, "notes")) {
-        ChartRow entries;
-        for (const Json& entry : row.is_array() ? row : Json::array()) {
-            ChartTileEntry tile = readTileEntry(entry, segment.speed);
-            if (tile.notes.empty()) {
-                ++dropped;
-                continue;
-            }
-            entries.push_back(std::move(tile));
-        }
-        if (!entries.empty()) segment.notes.push_back(std::move(entries));
+    static const Json* member(const Json& object, std::string_view key) {
+        if (!object.is_object()) return nullptr;
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
     }
-    return segment;
-}
+
+    int intOf(const Json& object, std::string_view key, int fallback = 0) const {
+        const Json* value = member(object, key);
+        if (!value || !value->is_number()) return fallback;
+        if (value->is_number_integer() && !value->is_number_unsigned()) {
+            const auto number = value->get<std::int64_t>();
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+                return static_cast<int>(number);
+            }
+        }
+        return engine::clampedInt(value->get<double>(), keyName(key));
+    }
+
+    float floatOf(const Json& object, std::string_view key) const {
+        const Json* value = member(object, key);
+        if (!value || !value->is_number()) return 0.0f;
+        return engine::clampedFloat(value->get<double>(), keyName(key));
+    }
+
+    static bool boolOf(const Json& object, std::string_view key) {
+        const Json* value = member(object, key);
+        return value && value->is_boolean() && value->get<bool>();
+    }
+
+    static std::string textOf(const Json& object, std::string_view key) {
+        const Json* value = member(object, key);
+        return value && value->is_string() ? value->get<std::string>() : std::string();
+    }
+
+    static const Json& arrayOf(const Json& object, std::string_view key) {
+        static const Json kEmpty = Json::array();
+        const Json* value = member(object, key);
+        return value && value->is_array() ? *value : kEmpty;
+    }
+
+    std::shared_ptr<LevelNote> readNote(const Json& note, bool withOffset) const {
+        return std::make_shared<LevelNote>(intOf(note, "note_id"), floatOf(note, "vol"), floatOf(note, "start_time"),
+                                           floatOf(note, "length"), withOffset ? intOf(note, "offset_time") : 0,
+                                           floatOf(note, "sub_size_y"));
+    }
+
+    ChartTileEntry readTileEntry(const Json& entry, float segmentSpeed) const {
+        ChartTileEntry tile;
+        for (const Json& note : arrayOf(entry, "notes")) tile.notes.push_back(readNote(note, false));
+        for (const Json& note : arrayOf(entry, "extra_notes")) tile.extra_notes.push_back(readNote(note, true));
+        tile.num = intOf(entry, "num");
+        tile.note_id = intOf(entry, "note_id");
+        tile.mustHitSection = boolOf(entry, "mustHitSection");
+        tile.length = floatOf(entry, "length");
+        tile.size_y = floatOf(entry, "size_y");
+        tile.start_time = floatOf(entry, "start_time");
+        tile.speed = segmentSpeed;
+        return tile;
+    }
+
+    // Play reads the first note of every entry and the first entry of every
+    // row: an entry without notes, and then a row without entries, are left
+    // out. The segment's name is moved out of the document, never copied.
+    ChartSegment readSegment(Json& element, int& dropped) const {
+        ChartSegment segment;
+        segment.start_time = intOf(element, "start_time");
+        segment.end_time = intOf(element, "end_time");
+        segment.speed = floatOf(element, "speed");
+        segment.offset_time = intOf(element, "offset_time");
+        if (element.is_object()) {
+            if (auto name = element.find("segment_name"); name != element.end()) segment.segment_name = std::move(*name);
+        }
+        for (const Json& row : arrayOf(element, "notes")) {
+            if (!row.is_array()) continue;
+            ChartRow entries;
+            for (const Json& entry : row) {
+                ChartTileEntry tile = readTileEntry(entry, segment.speed);
+                if (tile.notes.empty()) {
+                    ++dropped;
+                    continue;
+                }
+                entries.push_back(std::move(tile));
+            }
+            if (!entries.empty()) segment.notes.push_back(std::move(entries));
+        }
+        return segment;
+    }
+
+private:
+    std::string keyName(std::string_view key) const { return "Chart " + chartId_ + ": " + std::string(key); }
+
+    const std::string& chartId_;
+};
 
 std::string chartText(std::string_view fileName) {
     const std::string stored = std::string(fileName) + ".json";
@@ -147,32 +173,52 @@ std::string SongLevelFile::ExpandShortKeys(std::string text) {
 
 void SongLevelFile::Parse(std::string_view text) {
     segments.clear();
-    const Json chart = Json::parse(text, nullptr, false);
-    if (chart.is_discarded() || !chart.is_object()) {
-        engine::Log::error("Chart of " + id + " is not a JSON object; it has no tiles");
+    Result<Json> parsed = engine::parseJson(text, "Chart of " + id);
+    if (!parsed) {
+        engine::Log::error(parsed.error() + "; it has no tiles");
+        parsed = Json::object();
     }
-    const Json& header = chart.is_object() ? chart : Json::object();
-    minLength = intOf(header, "min_length");
-    maxLength = intOf(header, "max_length");
-    numNote = intOf(header, "num_note");
-    bpm = intOf(header, "bpm");
-    songName = textOf(header, "songName");
-    singer = textOf(header, "singer");
-    speedOffset = floatOf(header, "speed_offset");
-    scoreStar1 = intOf(header, "score_star_1", GameConstants::DEFAULT_SCORE_STAR_1);
-    scoreStar2 = intOf(header, "score_star_2", GameConstants::DEFAULT_SCORE_STAR_2);
-    scoreStar3 = intOf(header, "score_star_3", GameConstants::DEFAULT_SCORE_STAR_3);
-    noteStar1 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_1 * static_cast<float>(numNote)));
-    noteStar2 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_2 * static_cast<float>(numNote)));
-    noteStar3 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_3 * static_cast<float>(numNote)));
+    Json& chart = parsed.value();
+    if (!chart.is_object()) engine::Log::error("Chart of " + id + " is not a JSON object; it has no tiles");
+    const ChartReader read(id);
+    minLength = read.intOf(chart, "min_length");
+    maxLength = read.intOf(chart, "max_length");
+    numNote = read.intOf(chart, "num_note");
+    bpm = read.intOf(chart, "bpm");
+    songName = read.textOf(chart, "songName");
+    singer = read.textOf(chart, "singer");
+    speedOffset = read.floatOf(chart, "speed_offset");
+    scoreStar1 = read.intOf(chart, "score_star_1", GameConstants::DEFAULT_SCORE_STAR_1);
+    scoreStar2 = read.intOf(chart, "score_star_2", GameConstants::DEFAULT_SCORE_STAR_2);
+    scoreStar3 = read.intOf(chart, "score_star_3", GameConstants::DEFAULT_SCORE_STAR_3);
+    noteStar1 = noteStarOf(GameConstants::NOTE_FRACTION_1);
+    noteStar2 = noteStarOf(GameConstants::NOTE_FRACTION_2);
+    noteStar3 = noteStarOf(GameConstants::NOTE_FRACTION_3);
     int dropped = 0;
-    for (const Json& element : arrayOf(header, "track_1")) {
-        ChartSegment segment = readSegment(element, dropped);
-        if (!segment.notes.empty()) segments.push_back(std::move(segment));
+    if (Json* track = chart.is_object() && chart.contains("track_1") ? &chart["track_1"] : nullptr;
+        track && track->is_array()) {
+        for (Json& element : *track) {
+            ChartSegment segment = read.readSegment(element, dropped);
+            if (!segment.notes.empty()) segments.push_back(std::move(segment));
+        }
     }
     if (dropped > 0) {
         engine::Log::warning("Chart of " + id + ": " + std::to_string(dropped) + " tile entries without notes left out");
     }
+}
+
+float SongLevelFile::lastTileTime() const {
+    float last = 0;
+    for (const ChartSegment& segment : segments) {
+        for (const ChartRow& row : segment.notes) {
+            for (const ChartTileEntry& entry : row) last = std::max(last, entry.start_time);
+        }
+    }
+    return last;
+}
+
+int SongLevelFile::noteStarOf(double fraction) const {
+    return engine::clampedInt(std::floor(fraction * numNote), "Chart " + id + ": note star");
 }
 
 }  // namespace tunefall

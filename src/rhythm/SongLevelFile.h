@@ -69,8 +69,16 @@ public:
     // plain text replacement in a fixed order (values are changed too).
     static std::string ExpandShortKeys(std::string text);
 
-    // Fills this chart from a chart text (long keys).
+    // The start time of the chart's last tile; 0 without tiles.
+    float lastTileTime() const;
+
+    // Fills this chart from a chart text (long keys). The text may come from a
+    // download: it is parsed with a nesting limit, never copied whole, and
+    // numbers beyond their field's range are clamped (logged).
     void Parse(std::string_view text);
+
+private:
+    int noteStarOf(double fraction) const;
 };
 
 }  // namespace tunefall

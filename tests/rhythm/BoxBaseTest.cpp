@@ -16,7 +16,7 @@ TEST(BoxBase, LengthCountIsHalfTileUnitsRoundedUpWithinOneToThree) {
         int count;
     };
     for (const Case& c : {Case{0, 1}, Case{1.6f, 1}, Case{3.2f, 1}, Case{3.3f, 2}, Case{6.4f, 2}, Case{6.5f, 3},
-                          Case{40, 3}}) {
+                          Case{40, 3}, Case{1e30f, 3}}) {
         EXPECT_EQ(BoxBase::calculateLength(c.length), c.count) << "length " << c.length;
     }
     EXPECT_TRUE(BoxBase::IsLongNote(0, 2.8f));

@@ -23,6 +23,7 @@
 #include "engine/core/FrameRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/files/DataFolder.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -60,6 +61,7 @@ public:
     RandomSource& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     HttpClient& http() { return *http_; }
+    DataFolder& dataFolder() { return *dataFolder_; }
     Preferences& preferences() { return *preferences_; }
     Window* window() { return window_.get(); }
     InputSystem& input() { return *input_; }
@@ -98,7 +100,8 @@ private:
     Scheduler scheduler_;
     DestroyQueue destroyQueue_;
     std::unique_ptr<HttpClient> http_;
-    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Preferences> preferences_;  // destroyed before dataFolder_ releases the folder
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;
