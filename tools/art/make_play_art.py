@@ -312,93 +312,176 @@ def face(hair, losing):
 
 # ---------------------------------------------------------------- stages
 
+# The stage was drawn for a 9:16 portrait screen, 720 x 1280; its scenery
+# goes on STAGE_MARGIN pixels to each side so that wider screens (tablets,
+# landscape up to 21:9, with the camera's focus moving) see no strips. The
+# drawing functions keep the portrait centre at x 0..STAGE_W.
 STAGE_W, STAGE_H = 720, 1280
+STAGE_MARGIN = 1080
+LEFT, RIGHT = -STAGE_MARGIN, STAGE_W + STAGE_MARGIN
+FULL_W = RIGHT - LEFT
+
+
+class StageArt(Art):
+    """A stage picture whose drawing coordinates run from LEFT to RIGHT."""
+
+    def __init__(self):
+        super().__init__(FULL_W, STAGE_H)
+
+    def shade(self, sdf, paint, bounds=None):
+        bounds = bounds or bounds_of(sdf)
+        m = STAGE_MARGIN
+        moved = None if bounds is None else (bounds[0] + m, bounds[1], bounds[2] + m, bounds[3])
+        Canvas.shade(self, lambda x, y: sdf(x - m, y), lambda x, y: paint(x - m, y), moved)
 
 
 def floor(c, top, near, far):
-    c.shade(box(-10, top, STAGE_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
+    c.shade(box(LEFT - 10, top, FULL_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
+
+
+def sky(c, top, bottom, y1):
+    c.shade(box(LEFT, 0, FULL_W, STAGE_H, 0), vertical_gradient(hex_color(top), hex_color(bottom), 0, y1))
+
+
+def side_spans():
+    """The two strips beside the portrait centre, as (x0, x1)."""
+    return ((LEFT, 0), (STAGE_W, RIGHT))
+
+
+def stars(c, rng, count, x0, x1):
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(0, 560)
+        c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
+
+
+def house(c, rng, x, w):
+    """One house of the night street, w wide from x, with its lit and dark windows."""
+    h = rng.randint(260, 520)
+    top = 880 - h
+    shade = hex_color(rng.choice(["#1c1636", "#221a40", "#181230"]))
+    c.fill(box(x, top, w - 6, h + 20, 4), shade)
+    c.fill(poly([(x - 8, top + 2), (x + (w - 6) / 2, top - 34), (x + w + 2, top + 2)]), darker(shade, 0.3))
+    for wy in range(int(top) + 30, 830, 56):
+        for wx in range(int(x) + 16, int(x + w) - 30, 34):
+            if rng.random() < 0.55:
+                lit = hex_color(rng.choice(["#ffcf6e", "#ffb347", "#ffe29a"]))
+                glow(c, box(wx, wy, 18, 26, 3), lit, 10, 0.25)
+                c.fill(box(wx, wy, 18, 26, 3), lit)
+            else:
+                c.fill(box(wx, wy, 18, 26, 3), hex_color("#2e2650"))
+
+
+def street_lamp(c, lx):
+    c.fill(box(lx - 5, 610, 10, 270, 4), hex_color("#0e0c1c"))
+    c.fill(box(lx - 30, 600, 60, 12, 6), hex_color("#0e0c1c"))
+    glow(c, disc(lx, 622, 14), hex_color("#ffd27a"), 90, 0.45)
+    c.fill(disc(lx, 622, 12), hex_color("#fff0c0"))
+    c.shade(poly([(lx - 12, 630), (lx + 12, 630), (lx + 110, 1000), (lx - 110, 1000)]),
+            lambda x, y: with_alpha(hex_color("#ffd27a"), 0.16 * max(0.0, 1 - (y - 630) / 370)))
 
 
 def night_street():
     """Phố đêm: a violet night, a moon, houses with lit windows, lamps over a wet street."""
     rng = random.Random(7)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#0b0a24"), hex_color("#3b1f5c"), 0, 900))
-    for _ in range(70):
-        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, 560)
-        c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
+    sides = random.Random(70)
+    c = StageArt()
+    sky(c, "#0b0a24", "#3b1f5c", 900)
+    stars(c, rng, 70, 0, STAGE_W)
+    for x0, x1 in side_spans():
+        stars(c, sides, 105, x0, x1)
     glow(c, disc(560, 170, 60), hex_color("#fff4c2"), 70, 0.35)
     c.fill(disc(560, 170, 60), hex_color("#fff1c9"))
     x = -20
     while x < STAGE_W:
         w = rng.randint(90, 150)
-        h = rng.randint(260, 520)
-        top = 880 - h
-        shade = hex_color(rng.choice(["#1c1636", "#221a40", "#181230"]))
-        c.fill(box(x, top, w - 6, h + 20, 4), shade)
-        c.fill(poly([(x - 8, top + 2), (x + (w - 6) / 2, top - 34), (x + w + 2, top + 2)]), darker(shade, 0.3))
-        for wy in range(int(top) + 30, 830, 56):
-            for wx in range(int(x) + 16, int(x + w) - 30, 34):
-                if rng.random() < 0.55:
-                    lit = hex_color(rng.choice(["#ffcf6e", "#ffb347", "#ffe29a"]))
-                    glow(c, box(wx, wy, 18, 26, 3), lit, 10, 0.25)
-                    c.fill(box(wx, wy, 18, 26, 3), lit)
-                else:
-                    c.fill(box(wx, wy, 18, 26, 3), hex_color("#2e2650"))
+        house(c, rng, x, w)
         x += w
+    while x < RIGHT:
+        w = sides.randint(90, 150)
+        house(c, sides, x, w)
+        x += w
+    x = -20
+    while x > LEFT:
+        w = sides.randint(90, 150)
+        x -= w
+        house(c, sides, x, w)
     floor(c, 880, hex_color("#2a2342"), hex_color("#14112a"))
-    c.fill(box(0, 872, STAGE_W, 16, 0), hex_color("#3d3460"))
-    for lx in (110, 610):
-        c.fill(box(lx - 5, 610, 10, 270, 4), hex_color("#0e0c1c"))
-        c.fill(box(lx - 30, 600, 60, 12, 6), hex_color("#0e0c1c"))
-        glow(c, disc(lx, 622, 14), hex_color("#ffd27a"), 90, 0.45)
-        c.fill(disc(lx, 622, 12), hex_color("#fff0c0"))
-        c.shade(poly([(lx - 12, 630), (lx + 12, 630), (lx + 110, 1000), (lx - 110, 1000)]),
-                lambda x, y: with_alpha(hex_color("#ffd27a"), 0.16 * max(0.0, 1 - (y - 630) / 370)))
-    for i in range(9):
+    c.fill(box(LEFT, 872, FULL_W, 16, 0), hex_color("#3d3460"))
+    for lx in (110, 610, -390, -890, 1110, 1610):
+        street_lamp(c, lx)
+    for i in range(-12, 21):
         c.fill(box(i * 90 + 10, 1090, 50, 10, 5), with_alpha(hex_color("#c9b8ff"), 0.25))
     return c
+
+
+def park_tree(c, rng, tx, ty, r, leaf_colors):
+    c.fill(box(tx - 14, ty, 28, 900 - ty, 10), hex_color("#5b3a24"))
+    for k in range(9):
+        a = k * 2 * math.pi / 9
+        bx, by = tx + r * 0.55 * math.cos(a), ty - r * 0.25 + r * 0.4 * math.sin(a)
+        c.fill(disc(bx, by, r * 0.55), darker(rng.choice(leaf_colors), 0.1))
+    c.fill(disc(tx - r * 0.15, ty - r * 0.35, r * 0.5), lighter(rng.choice(leaf_colors), 0.15))
+
+
+def park_bench(c, x):
+    c.fill(box(x, 930, 200, 16, 6), hex_color("#6b4226"))
+    c.fill(box(x, 890, 200, 14, 6), hex_color("#7d4f2e"))
+    for bx in (x + 16, x + 172):
+        c.fill(box(bx, 940, 12, 50, 4), hex_color("#3b2616"))
+
+
+def falling_leaves(c, rng, count, x0, x1, leaf_colors):
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(0, STAGE_H)
+        angle = rng.uniform(0, 180)
+        leaf = rotated(bounded(lambda px, py, x=x, y=y: math.hypot((px - x) / 2.1, py - y) - 4.5,
+                               x - 10, y - 5, x + 10, y + 5), angle, x, y)
+        c.fill(leaf, rng.choice(leaf_colors))
 
 
 def autumn_park():
     """Mùa thu Hà Nội: a warm evening sky, round golden trees, a lake, a bench and falling leaves."""
     rng = random.Random(11)
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#f7b267"), hex_color("#fde4b8"), 0, 760))
+    sides = random.Random(110)
+    c = StageArt()
+    sky(c, "#f7b267", "#fde4b8", 760)
     glow(c, disc(330, 300, 64), hex_color("#fff3d6"), 110, 0.5)
     c.fill(disc(330, 300, 64), hex_color("#fff6e0"))
-    c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (0, 660, STAGE_W, 770))
-    c.shade(box(-10, 760, STAGE_W + 20, 140, 0), vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
-    for i in range(6):
+    c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (LEFT, 660, RIGHT, 770))
+    c.shade(box(LEFT - 10, 760, FULL_W + 20, 140, 0),
+            vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
+    for i in range(-10, 16):
         c.fill(box(60 + i * 110, 790 + (i % 3) * 30, 70, 4, 2), with_alpha(WHITE, 0.35))
     floor(c, 880, hex_color("#9c6b3a"), hex_color("#c98f4e"))
     leaf_colors = [hex_color(h) for h in ("#e85d2a", "#f29e38", "#f6c453", "#c74424")]
     for tx, ty, r in ((90, 430, 150), (640, 380, 170), (380, 560, 110)):
-        c.fill(box(tx - 14, ty, 28, 900 - ty, 10), hex_color("#5b3a24"))
-        for k in range(9):
-            a = k * 2 * math.pi / 9
-            bx, by = tx + r * 0.55 * math.cos(a), ty - r * 0.25 + r * 0.4 * math.sin(a)
-            c.fill(disc(bx, by, r * 0.55), darker(rng.choice(leaf_colors), 0.1))
-        c.fill(disc(tx - r * 0.15, ty - r * 0.35, r * 0.5), lighter(rng.choice(leaf_colors), 0.15))
-    c.fill(box(470, 930, 200, 16, 6), hex_color("#6b4226"))
-    c.fill(box(470, 890, 200, 14, 6), hex_color("#7d4f2e"))
-    for bx in (486, 642):
-        c.fill(box(bx, 940, 12, 50, 4), hex_color("#3b2616"))
-    for _ in range(46):
-        x, y = rng.uniform(0, STAGE_W), rng.uniform(0, STAGE_H)
-        angle = rng.uniform(0, 180)
-        leaf = rotated(bounded(lambda px, py, x=x, y=y: math.hypot((px - x) / 2.1, py - y) - 4.5,
-                               x - 10, y - 5, x + 10, y + 5), angle, x, y)
-        c.fill(leaf, rng.choice(leaf_colors))
-    c.fill(box(0, 1060, STAGE_W, 220, 0), with_alpha(hex_color("#7a4a24"), 0.35))
+        park_tree(c, rng, tx, ty, r, leaf_colors)
+    for tx, ty, r in ((-260, 470, 140), (-620, 400, 165), (-960, 520, 120),
+                      (990, 450, 150), (1330, 390, 170), (1680, 500, 130)):
+        park_tree(c, sides, tx, ty, r, leaf_colors)
+    park_bench(c, 470)
+    park_bench(c, -760)
+    park_bench(c, 1460)
+    falling_leaves(c, rng, 46, 0, STAGE_W, leaf_colors)
+    for x0, x1 in side_spans():
+        falling_leaves(c, sides, 69, x0, x1, leaf_colors)
+    c.fill(box(LEFT, 1060, FULL_W, 220, 0), with_alpha(hex_color("#7a4a24"), 0.35))
     return c
+
+
+def studio_speaker(c, sx):
+    c.fill(box(sx, 560, 120, 330, 14), hex_color("#15182b"))
+    c.fill(disc(sx + 60, 650, 36), hex_color("#2c3150"))
+    c.fill(disc(sx + 60, 650, 16), hex_color("#0b0d18"))
+    c.fill(disc(sx + 60, 790, 48), hex_color("#2c3150"))
+    c.fill(disc(sx + 60, 790, 22), hex_color("#0b0d18"))
 
 
 def starter_studio():
     """The tutorial's studio: a lit wall with foam panels, a window, two speakers and a mixing desk."""
-    c = Art(STAGE_W, STAGE_H)
-    c.shade(box(0, 0, STAGE_W, STAGE_H, 0), vertical_gradient(hex_color("#2b3a67"), hex_color("#4b5d95"), 0, 880))
-    for col in range(6):
+    c = StageArt()
+    sky(c, "#2b3a67", "#4b5d95", 880)
+    for col in range(-10, 16):
         for row in range(4):
             x, y = 40 + col * 110, 120 + row * 110
             if 250 < x < 470 and y < 400:
@@ -416,13 +499,9 @@ def starter_studio():
     c.fill(box(312, 52, 96, 16, 8), with_alpha(WHITE, 0.7))
     floor(c, 880, hex_color("#2d2540"), hex_color("#4a3f66"))
     for i in range(8):
-        c.fill(box(0, 920 + i * 48, STAGE_W, 2, 0), with_alpha(WHITE, 0.06))
-    for sx in (40, 560):
-        c.fill(box(sx, 560, 120, 330, 14), hex_color("#15182b"))
-        c.fill(disc(sx + 60, 650, 36), hex_color("#2c3150"))
-        c.fill(disc(sx + 60, 650, 16), hex_color("#0b0d18"))
-        c.fill(disc(sx + 60, 790, 48), hex_color("#2c3150"))
-        c.fill(disc(sx + 60, 790, 22), hex_color("#0b0d18"))
+        c.fill(box(LEFT, 920 + i * 48, FULL_W, 2, 0), with_alpha(WHITE, 0.06))
+    for sx in (40, 560, -520, -980, 1120, 1580):
+        studio_speaker(c, sx)
     c.fill(poly([(230, 900), (490, 900), (520, 960), (200, 960)]), hex_color("#1e2238"))
     for i in range(8):
         c.fill(box(250 + i * 28, 912, 10, 30, 4), hex_color("#3c4370"))

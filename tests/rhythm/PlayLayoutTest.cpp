@@ -1,0 +1,274 @@
+// What a player sees on every phone shape, checked headless from the laid-out
+// rectangles: the speaker dialog and the play overlay inside the screen's
+// safe area from 4:3 to 21:9, portrait and landscape; the overlay after a
+// resize exactly as after a start at that size; the health bar's faces inside
+// the bar and clear of the pause button at every health; the stage picture
+// covering the whole view wherever the camera focus has moved it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameConstants.h"
+#include "engine/object/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneQueries.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "rhythm/Dialog.h"
+#include "rhythm/HealthBar.h"
+#include "rhythm/LevelController.h"
+#include "rhythm/MapData.h"
+#include "support/PlayFixture.h"
+
+using namespace tunefall;
+using namespace tunefall::test;
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+    std::optional<engine::Rect> safeArea;  // pixels from the bottom-left corner
+};
+
+std::ostream& operator<<(std::ostream& out, const Shape& shape) { return out << shape.name; }
+
+TestEngineOptions screenSized(int width, int height) {
+    TestEngineOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    return options;
+}
+
+// Portrait and landscape from 4:3 to 21:9, with and without notches.
+const Shape kShapes[] = {
+    {"Tall_1080x2400", 1080, 2400, std::nullopt},
+    {"TallNotched_1080x2400", 1080, 2400, engine::Rect{0, 48, 1080, 2262}},
+    {"Tall_1170x2532", 1170, 2532, engine::Rect{0, 102, 1170, 2328}},
+    {"Phone_1080x1920", 1080, 1920, std::nullopt},
+    {"Tablet_1536x2048", 1536, 2048, std::nullopt},
+    {"Ultra_1080x2520", 1080, 2520, std::nullopt},
+    {"Landscape_960x540", 960, 540, std::nullopt},
+    {"LandscapeNotched_2400x1080", 2400, 1080, engine::Rect{90, 0, 2220, 1080}},
+    {"UltraLandscape_2520x1080", 2520, 1080, std::nullopt},
+    {"TabletLandscape_2048x1536", 2048, 1536, std::nullopt},
+};
+
+
+engine::Rect screenRectOf(const engine::SceneObject& object) {
+    return engine::screenBounds(engine::objectToScreen(object), object.rectTransform()->rect());
+}
+
+// Every drawn interface rectangle under `root`, by its path from the root.
+void collectDrawn(const engine::SceneObject& object, const std::string& path,
+                  std::map<std::string, engine::Rect>& drawn) {
+    if (!object.activeInHierarchy()) return;
+    for (engine::Graphic* graphic : object.getComponents<engine::Graphic>()) {
+        const engine::Rect rect = object.rectTransform() ? screenRectOf(object) : engine::Rect{};
+        if (graphic->isActiveAndEnabled() && graphic->color().a > 0 && rect.width > 0 && rect.height > 0) {
+            drawn[path] = rect;
+        }
+    }
+    for (const auto& child : object.children()) collectDrawn(*child, path + "/" + child->name(), drawn);
+}
+
+// Drawn rectangles under the "SafeArea" of every screen canvas.
+std::map<std::string, engine::Rect> drawnInsideSafeAreas() {
+    std::map<std::string, engine::Rect> drawn;
+    for (engine::Canvas* canvas : engine::Canvas::liveCanvases()) {
+        if (!canvas->isRootCanvas() || canvas->renderMode() == engine::Canvas::RenderMode::WorldSpace) continue;
+        if (engine::SceneObject* safe = canvas->sceneObject().findChild("SafeArea")) {
+            collectDrawn(*safe, canvas->sceneObject().name() + "/SafeArea", drawn);
+        }
+    }
+    return drawn;
+}
+
+::testing::AssertionResult inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kTolerance = 0.5f;
+    if (inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
+        inner.xMax() <= outer.xMax() + kTolerance && inner.yMax() <= outer.yMax() + kTolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << inner.x << ", " << inner.y << ", " << inner.width << " x "
+                                         << inner.height << ") is not inside (" << outer.x << ", " << outer.y << ", "
+                                         << outer.width << " x " << outer.height << ")";
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+void expectAllInside(const std::map<std::string, engine::Rect>& drawn, const engine::Rect& area) {
+    for (const auto& [path, rect] : drawn) EXPECT_TRUE(inside(rect, area)) << path;
+}
+
+class PlayLayout : public ::testing::TestWithParam<Shape> {
+protected:
+    PlayLayout() : play(screenSized(GetParam().width, GetParam().height)) {
+        if (GetParam().safeArea) engine::Screen::setSafeArea(*GetParam().safeArea);
+    }
+
+    void startStory() {
+        LevelController& level = *LevelController::Instance();
+        level.currentWeek = 1;
+        level.StartGame(GameMode::StoryMode, "", false);
+        play.test().engine().scenes().loadScene("Game");
+        play.test().step();
+        ASSERT_NE(GameController::THIS->get(), nullptr);
+    }
+    GameController& game() { return play.controller(); }
+    engine::SceneObject& find(const std::string& path) {
+        engine::SceneObject* found = engine::SceneObject::find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+
+    PlayFixture play;
+};
+
+TEST_P(PlayLayout, TheStoryDialogAndThePlayOverlayStayInsideTheSafeArea) {
+    ASSERT_NO_FATAL_FAILURE(startStory());
+    ASSERT_TRUE(play.test().stepUntil([&] { return play.openDialog() && !play.openDialog()->isTyping(); }));
+    play.test().step();
+    const std::map<std::string, engine::Rect> dialog = drawnInsideSafeAreas();
+    EXPECT_TRUE(dialog.contains("Dialog/SafeArea/Box")) << "the dialog's box is drawn";
+    expectAllInside(dialog, engine::Screen::safeArea());
+
+    ASSERT_TRUE(play.waitUntilPlaying());
+    play.test().step();
+    const std::map<std::string, engine::Rect> overlay = drawnInsideSafeAreas();
+    EXPECT_TRUE(overlay.contains("Canvas/SafeArea/PauseButton")) << "the pause button is drawn";
+    EXPECT_TRUE(overlay.contains("Canvas/SafeArea/ScoreInfo"));
+    expectAllInside(overlay, engine::Screen::safeArea());
+}
+
+TEST_P(PlayLayout, TheHealthBarsFacesStayInsideTheBarAndClearOfThePauseButton) {
+    ASSERT_TRUE(play.load("tutorial", DifficultMode::normal));
+    play.test().step();
+    HealthBar& bar = *game().healthBar;
+    const engine::Rect barRect = screenRectOf(bar.sceneObject());
+    const engine::Rect pause = screenRectOf(find("Canvas/SafeArea/PauseButton"));
+    for (int health : {0, 1, 7, 8, 15, 22, 23, 29, GameConstants::MAX_HEALTH}) {
+        SCOPED_TRACE("health " + std::to_string(health));
+        bar.health = health;
+        bar.UpdateBar();
+        play.test().stepSeconds(HealthBar::kRedrawSeconds + 0.1);
+        for (Image* face : {bar.myIcon.get(), bar.opIcon.get()}) {
+            const engine::Rect rect = screenRectOf(face->sceneObject());
+            EXPECT_GE(rect.x, barRect.x - 0.5f) << face->sceneObject().name();
+            EXPECT_LE(rect.xMax(), barRect.xMax() + 0.5f) << face->sceneObject().name();
+            EXPECT_FALSE(overlap(rect, pause)) << face->sceneObject().name() << " under the pause button";
+            EXPECT_TRUE(inside(rect, engine::Screen::safeArea())) << face->sceneObject().name();
+        }
+    }
+}
+
+// The camera's view in the stage's own units, at both ends of the focus.
+TEST_P(PlayLayout, TheStagePictureCoversTheWholeViewWhereverTheFocusMovesIt) {
+    ASSERT_TRUE(play.load("linh-lan_mua-thu-ha-noi", DifficultMode::normal));
+    play.test().step();
+    ASSERT_TRUE(game().mapData);
+    MapData& stage = *game().mapData;
+    engine::SceneObject* picture = stage.sceneObject().findChild("Picture");
+    engine::SceneObject* floor = stage.sceneObject().findChild("Floor");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(floor, nullptr);
+    for (Character* focused : {stage.myPlayer.get(), stage.opPlayer.get(), stage.myPlayer.get()}) {
+        game().FocusCharacter(focused);
+        play.test().stepSeconds(1);
+        const engine::Rect view = game().mainCamera->viewRect();
+        const engine::Rect pictureBounds = picture->getComponent<engine::SpriteRenderer>()->bounds();
+        const engine::Rect floorBounds = floor->getComponent<engine::SpriteRenderer>()->bounds();
+        EXPECT_LE(pictureBounds.x, view.x) << "a strip on the left";
+        EXPECT_GE(pictureBounds.xMax(), view.xMax()) << "a strip on the right";
+        EXPECT_GE(pictureBounds.yMax(), view.yMax()) << "a strip at the top";
+        EXPECT_LE(floorBounds.x, view.x);
+        EXPECT_GE(floorBounds.xMax(), view.xMax());
+        EXPECT_LE(floorBounds.y, view.y) << "a strip at the bottom";
+        EXPECT_LE(floorBounds.y, pictureBounds.y) << "the floor carries the picture on down";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The play overlay's lasting parts (no countdown or judgement text caught
+// mid-animation), their rectangles by path, and the text scales.
+struct Overlay {
+    std::map<std::string, engine::Rect> rects;
+    std::map<std::string, float> textScales;
+};
+
+Overlay overlayNow() {
+    Overlay overlay;
+    for (const auto& [path, rect] : drawnInsideSafeAreas()) {
+        for (const char* lasting : {"Canvas/SafeArea/PauseButton", "Canvas/SafeArea/ScoreInfo", "Canvas/SafeArea/HealthBar"}) {
+            if (path.starts_with(lasting)) overlay.rects[path] = rect;
+        }
+    }
+    for (engine::Text* text : engine::findAll<engine::Text>()) {
+        if (text->isActiveAndEnabled()) overlay.textScales[text->sceneObject().name()] = text->pixelsPerUnit();
+    }
+    return overlay;
+}
+
+Overlay overlayOfAStartAt(int width, int height) {
+    PlayFixture play(screenSized(width, height));
+    EXPECT_TRUE(play.load("tutorial", DifficultMode::normal));
+    EXPECT_TRUE(play.waitUntilPlaying());
+    play.test().stepSeconds(HealthBar::kRedrawSeconds);
+    return overlayNow();
+}
+
+struct Resize {
+    int fromWidth, fromHeight, toWidth, toHeight;
+};
+
+class OverlayAfterResize : public ::testing::TestWithParam<Resize> {};
+
+TEST_P(OverlayAfterResize, IsTheOverlayOfAStartAtThatSize) {
+    const Resize resize = GetParam();
+    const Overlay started = overlayOfAStartAt(resize.toWidth, resize.toHeight);
+
+    PlayFixture play(screenSized(resize.fromWidth, resize.fromHeight));
+    ASSERT_TRUE(play.load("tutorial", DifficultMode::normal));
+    ASSERT_TRUE(play.waitUntilPlaying());
+    // What a window does when it is resized or a phone turned.
+    engine::Screen::setSize(resize.toWidth, resize.toHeight);
+    engine::Screen::setOrientation(resize.toWidth > resize.toHeight ? engine::ScreenOrientation::LandscapeLeft
+                                                                     : engine::ScreenOrientation::Portrait);
+    play.test().stepSeconds(HealthBar::kRedrawSeconds);
+    const Overlay resized = overlayNow();
+
+    ASSERT_GE(started.rects.size(), 5u);
+    EXPECT_EQ(resized.rects.size(), started.rects.size());
+    for (const auto& [path, rect] : started.rects) {
+        ASSERT_TRUE(resized.rects.contains(path)) << path;
+        const engine::Rect& after = resized.rects.at(path);
+        EXPECT_NEAR(after.x, rect.x, 0.5f) << path;
+        EXPECT_NEAR(after.y, rect.y, 0.5f) << path;
+        EXPECT_NEAR(after.width, rect.width, 0.5f) << path;
+        EXPECT_NEAR(after.height, rect.height, 0.5f) << path;
+    }
+    for (const auto& [name, scale] : started.textScales) {
+        if (resized.textScales.contains(name)) EXPECT_FLOAT_EQ(resized.textScales.at(name), scale) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsAndTurns, OverlayAfterResize,
+                         ::testing::Values(Resize{1080, 1920, 1920, 1080}, Resize{960, 540, 540, 960},
+                                           Resize{1080, 1920, 1080, 2400}, Resize{1536, 2048, 1080, 2400}),
+                         [](const auto& info) {
+                             const Resize& r = info.param;
+                             return std::to_string(r.fromWidth) + "x" + std::to_string(r.fromHeight) + "To" +
+                                    std::to_string(r.toWidth) + "x" + std::to_string(r.toHeight);
+                         });
+
+}  // namespace
