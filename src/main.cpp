@@ -5,6 +5,7 @@
 
 #include "core/GameBoot.h"
 #include "core/LaunchOptions.h"
+#include "core/LaunchTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
+    if (const auto refusal = tunefall::launchRefusal(options, tunefall::launchCatalogueFor(options, engine))) {
+        std::fprintf(stderr, "tunefall: %s\n", refusal->c_str());
+        return 2;
+    }
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);

@@ -82,6 +82,27 @@ TEST(GameBinary, HelpExplainsHowToRunAndBadOptionFails) {
     EXPECT_EQ(bad.exitCode, 2);
 }
 
+TEST(GameBinary, RefusesAnUnknownSongWeekOrSceneAndListsTheKnownOnes) {
+    tunefall::test::ScratchFolder data("refusals");
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const std::string songs = "the songs are: tutorial, linh-lan_mua-thu-ha-noi, bao-khang_pho-dem";
+    for (const Case& c : std::vector<Case>{
+             {"--song nope", "tunefall: no song 'nope'; " + songs},
+             {"--song TUTORIAL", "tunefall: no song 'TUTORIAL'; " + songs},  // ids are matched as stored
+             {"--week 2", "tunefall: no story week 2; the weeks are: 0, 1"},
+             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: Demo, Game, Home"}}) {
+        const CommandResult result = runGame("--headless --frames 5 --data-dir " + data.path().string() + " " + c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.says), std::string::npos) << c.arguments << "\n" << result.output;
+        EXPECT_EQ(result.output.find("Tunefall stopped"), std::string::npos) << c.arguments << ": nothing was played";
+    }
+    const CommandResult week = runGame("--headless --frames 5 --week 1 --data-dir " + data.path().string());
+    EXPECT_EQ(week.exitCode, 0) << week.output;
+}
+
 TEST(LaunchOptions, ParsesScreenAndOffscreenOptions) {
     ParsedLaunch parsed = parseLaunchOptions({"--offscreen", "--software", "--safe-area", "0,40,540,880", "--orientation",
                                               "landscape", "--screenshot", "shot.png"});
