@@ -10,6 +10,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/DesktopAnalytics.h"
+#include "platform/PlatformServices.h"
 #include "rhythm/LevelController.h"
 
 namespace {
@@ -76,6 +78,15 @@ void startLaunchRun(const tunefall::LaunchOptions& options) {
     }
 }
 
+// The remote values of the command line, when it names any.
+void useRemoteConfigOptions(const tunefall::LaunchOptions& options) {
+    if (options.remoteConfig.empty() && !options.remoteConfigFrames) return;
+    tunefall::DesktopRemoteConfigSource source;
+    source.file = options.remoteConfig;
+    if (options.remoteConfigFrames) source.readyAfterFrames = *options.remoteConfigFrames;
+    tunefall::PlatformServices::useAnalytics(std::make_shared<tunefall::DesktopAnalytics>(source));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tunefall: %s\n", refusal->c_str());
         return 2;
     }
+    useRemoteConfigOptions(options);
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);

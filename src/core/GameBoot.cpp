@@ -3,12 +3,14 @@
 #include "core/GameConstants.h"
 #include "core/ObjectFileStore.h"
 #include "engine/core/Engine.h"
+#include "services/BackendSettings.h"
 
 namespace tunefall {
 
 void bootGame(engine::Engine& engine) {
     GameConstants::restoreDefaults();
     ObjectFileStore::instance().setFolder(engine.config().dataDir);
+    BackendSettings::use(BackendSettings::load(engine.config().dataDir));
 }
 
 }  // namespace tunefall

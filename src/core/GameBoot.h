@@ -6,7 +6,8 @@ class Engine;
 namespace tunefall {
 
 // Puts the game's statics in their start-up state for a newly started
-// engine and points the game's file stores at its data folder.
+// engine, points the game's file stores at its data folder and reads the
+// deployment settings of the backend.
 void bootGame(engine::Engine& engine);
 
 }  // namespace tunefall

@@ -80,6 +80,10 @@ std::string launchHelpText() {
            "  --week N            play the story week N (its songs one after another), in\n"
            "                      the scene Game\n"
            "  --difficulty D      easy, normal or hard (default normal; needs --song or --week)\n"
+           "  --remote-config FILE remote configuration values: a JSON object of texts\n"
+           "                      (default: remote_config.json in the data folder)\n"
+           "  --remote-config-frames N\n"
+           "                      frames until those values are ready (default 120)\n"
            "  --help              show this text\n";
 }
 
@@ -139,6 +143,13 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
             std::uint64_t week = 0;
             if (!value(text) || !parseNumber(text, week) || week > 1000) return {std::nullopt, "--week needs a week number"};
             options.week = static_cast<int>(week);
+        } else if (argument == "--remote-config") {
+            if (!value(text) || text.empty()) return {std::nullopt, "--remote-config needs a file name"};
+            options.remoteConfig = text;
+        } else if (argument == "--remote-config-frames") {
+            std::uint64_t frames = 0;
+            if (!value(text) || !parseNumber(text, frames)) return {std::nullopt, "--remote-config-frames needs a number"};
+            options.remoteConfigFrames = frames;
         } else if (argument == "--difficulty") {
             if (!value(text) || (text != "easy" && text != "normal" && text != "hard")) {
                 return {std::nullopt, "--difficulty needs easy, normal or hard"};

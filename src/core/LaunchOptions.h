@@ -40,6 +40,10 @@ struct LaunchOptions {
     std::optional<int> week;
     // "easy", "normal" or "hard"; only with a song or a week.
     std::string difficulty = "normal";
+    // The desktop analytics service's remote values (default: the file in
+    // the data folder) and the frames until it reports them ready.
+    std::filesystem::path remoteConfig;
+    std::optional<std::uint64_t> remoteConfigFrames;
 
     // The screen size, turned to the orientation when no size was given.
     int screenWidth() const;

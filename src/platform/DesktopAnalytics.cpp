@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "platform/AppendOnlyLineFile.h"
 
@@ -23,9 +25,20 @@ bool hasValidLevels(const ProgressionLevels& levels) {
     return levels.level3.empty() || !levels.level2.empty();
 }
 
+std::uint64_t currentFrame() {
+    engine::Engine* running = engine::Engine::current();
+    return running ? running->clock().frameCount() : 0;
+}
+
 }  // namespace
 
-DesktopAnalytics::DesktopAnalytics(std::filesystem::path folder) : folder_(std::move(folder)) {}
+DesktopAnalytics::DesktopAnalytics() : createdFrame_(currentFrame()) {}
+
+DesktopAnalytics::DesktopAnalytics(std::filesystem::path folder)
+    : folder_(std::move(folder)), createdFrame_(currentFrame()) {}
+
+DesktopAnalytics::DesktopAnalytics(DesktopRemoteConfigSource remoteSource)
+    : remoteSource_(std::move(remoteSource)), createdFrame_(currentFrame()) {}
 
 void DesktopAnalytics::initialise() {
     std::lock_guard lock(mutex_);
@@ -70,19 +83,45 @@ void DesktopAnalytics::adEvent(AdAction action, AdType type, std::string_view ne
 
 bool DesktopAnalytics::remoteConfigReady() const {
     std::lock_guard lock(mutex_);
+    deliverFileWhenDue();
     return remoteConfig_.has_value();
 }
 
 std::string DesktopAnalytics::remoteConfigValue(std::string_view key, std::string_view fallback) const {
     std::lock_guard lock(mutex_);
+    deliverFileWhenDue();
     if (!remoteConfig_) return std::string(fallback);
     const auto found = remoteConfig_->find(key);
     return found == remoteConfig_->end() ? std::string(fallback) : found->second;
 }
 
-void DesktopAnalytics::deliverRemoteConfig(std::map<std::string, std::string, std::less<>> values) {
+void DesktopAnalytics::deliverRemoteConfig(RemoteValues values) {
     std::lock_guard lock(mutex_);
+    remoteFileSettled_ = true;
     remoteConfig_ = std::move(values);
+}
+
+// Caller holds mutex_. The file is looked at once, when its frame has come.
+void DesktopAnalytics::deliverFileWhenDue() const {
+    if (remoteFileSettled_ || !engine::Engine::current()) return;
+    if (currentFrame() < createdFrame_ + remoteSource_.readyAfterFrames) return;
+    remoteFileSettled_ = true;
+    const std::filesystem::path file =
+        remoteSource_.file.empty()
+            ? std::filesystem::path(engine::Application::persistentDataPath()) / DesktopRemoteConfigSource::kFileName
+            : remoteSource_.file;
+    if (!engine::Files::exists(file)) {
+        engine::Log::info("Analytics: no remote configuration, " + file.string() + " does not exist");
+        return;
+    }
+    engine::Result<RemoteValues> values = readRemoteValuesFile(file);
+    if (!values) {
+        engine::Log::error("Analytics: remote configuration not delivered :: " + values.error());
+        return;
+    }
+    engine::Log::info("Analytics: remote configuration delivered, " + std::to_string(values.value().size()) +
+                      " values from " + file.string());
+    remoteConfig_ = std::move(values.value());
 }
 
 std::vector<AnalyticsEvent> DesktopAnalytics::events() const {

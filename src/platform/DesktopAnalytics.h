@@ -1,13 +1,20 @@
 #pragma once
 // The analytics service of desktop builds and tests: keeps every event in
 // memory and appends each one as a JSON line to "analytics.jsonl" in the
-// persistent data folder. The remote configuration is whatever a test or
-// tool hands it; until then it is not ready, as on a first run offline.
+// persistent data folder. Its remote configuration is the values file of
+// its source (RemoteValuesFile.h), delivered once that many frames have
+// passed since the service was made, so a window run really starts on the
+// cached values and gets new ones later; a test may deliver values itself.
+// Without the file the configuration never becomes ready, as on a first
+// run offline.
 //
 // Invariants: an accepted event is never dropped. Events sent before
 // initialise, or while the file cannot be written, wait in order and are
 // written by the next successful append; lines already in the file are
-// never touched (AppendOnlyLineFile). Safe to call from any thread.
+// never touched (AppendOnlyLineFile). Safe to call from any thread; the
+// remote configuration's delivery is judged on the main thread, from the
+// engine's frame count.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -17,16 +24,28 @@
 
 #include "platform/Analytics.h"
 #include "platform/AnalyticsEvent.h"
+#include "platform/RemoteValuesFile.h"
 
 namespace tunefall {
+
+// Where the desktop remote configuration comes from, and when.
+struct DesktopRemoteConfigSource {
+    static constexpr const char* kFileName = "remote_config.json";
+    static constexpr std::uint64_t kDefaultReadyAfterFrames = 120;
+
+    // Empty: kFileName in the engine's persistent data folder.
+    std::filesystem::path file;
+    std::uint64_t readyAfterFrames = kDefaultReadyAfterFrames;
+};
 
 class DesktopAnalytics : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     // The file goes to the engine's persistent data folder, found at initialise.
-    DesktopAnalytics() = default;
+    DesktopAnalytics();
     explicit DesktopAnalytics(std::filesystem::path folder);
+    explicit DesktopAnalytics(DesktopRemoteConfigSource remoteSource);
 
     void initialise() override;
     bool isInitialised() const override;
@@ -39,8 +58,9 @@ public:
     bool remoteConfigReady() const override;
     std::string remoteConfigValue(std::string_view key, std::string_view fallback) const override;
 
-    // Scripting: delivers a remote configuration, which makes it ready.
-    void deliverRemoteConfig(std::map<std::string, std::string, std::less<>> values);
+    // Scripting: delivers a remote configuration, which makes it ready; the
+    // values file is then never read.
+    void deliverRemoteConfig(RemoteValues values);
 
     // Every accepted event of this service, in the order sent.
     std::vector<AnalyticsEvent> events() const;
@@ -52,6 +72,7 @@ public:
 private:
     void record(AnalyticsEvent event);
     void writeUnwritten();
+    void deliverFileWhenDue() const;
 
     mutable std::mutex mutex_;
     std::optional<std::filesystem::path> folder_;
@@ -59,7 +80,11 @@ private:
     std::vector<AnalyticsEvent> events_;
     std::vector<std::string> unwrittenLines_;
     bool writeFailing_ = false;
-    std::optional<std::map<std::string, std::string, std::less<>>> remoteConfig_;
+    DesktopRemoteConfigSource remoteSource_;
+    std::uint64_t createdFrame_ = 0;
+    // The values file has been looked at (delivered or found missing).
+    mutable bool remoteFileSettled_ = false;
+    mutable std::optional<RemoteValues> remoteConfig_;
 };
 
 }  // namespace tunefall

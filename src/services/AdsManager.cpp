@@ -4,11 +4,13 @@
 
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
+#include "core/PersistentInstance.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "platform/PlatformServices.h"
+#include "services/BannerArea.h"
 #include "services/UserLocalData.h"
 
 namespace tunefall {
@@ -32,15 +34,7 @@ std::string pixels(float value) { return std::to_string(std::lround(value)); }
 
 // ---- lifecycle ----
 
-void AdsManager::onCreate() {
-    if (*ins && ins->get() != this) {
-        duplicate_ = true;
-        Object::destroy(&sceneObject());
-        return;
-    }
-    sceneObject().dontDestroyOnLoad();
-    ins = this;
-}
+void AdsManager::onCreate() { duplicate_ = !claimPersistentInstance(ins, *this); }
 
 void AdsManager::onStart() {
     if (!duplicate_) Init();
@@ -452,14 +446,14 @@ void AdsManager::showBannerView() {
     const float width = bannerView->widthInPixels();
     const float height = bannerView->heightInPixels();
     Log::info("Banner size " + pixels(width) + "x" + pixels(height));
-    if (width > 0) bannerHeightDevideWidth = height / width;
+    if (width > 0) BannerArea::heightDevideWidth = height / width;
 }
 
 void AdsManager::hideBannerView() {
     if (bannerView) {
         Log::info("Hide banner view");
         bannerView->hide();
-        bannerHeightDevideWidth = 0;
+        BannerArea::heightDevideWidth = 0;
     }
     isShowBanner = false;
     bannerWishGiven_ = true;

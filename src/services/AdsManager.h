@@ -59,9 +59,6 @@ public:
 
     std::shared_ptr<BannerView> bannerView;
     bool isShowBanner = false;
-    // Banner height over width while it is shown (0 while hidden), for the
-    // banner layout that makes room for it.
-    float bannerHeightDevideWidth = 0;
     std::shared_ptr<FullScreenAd> interstitialAd;
     std::shared_ptr<FullScreenAd> rewardedAd;
     std::shared_ptr<FullScreenAd> rewardedInterstitialAd;

@@ -40,7 +40,11 @@ struct Singletons : ::testing::Test {
     TestEngine test;
 };
 
-const bool registered = ComponentType::registerType<Mixer>();
+const bool registered = ComponentType::registerType<Mixer>() && ComponentType::registerType<Placed>();
+
+constexpr const char* kDuplicateError =
+    "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene "
+    "might fix it.";
 
 }  // namespace
 
@@ -61,7 +65,9 @@ TEST_F(Singletons, PlacedComponentRegistersItselfWhenCreated) {
     EXPECT_EQ(Placed::instance->get(), first);
     EXPECT_EQ(Placed::Instance(), first);
     Placed* later = SceneObject::create("Later")->addComponent<Placed>();
-    EXPECT_EQ(Placed::Instance(), later);  // the newest one replaces the earlier
+    EXPECT_EQ(Placed::instance->get(), later);  // the newest registers itself...
+    EXPECT_EQ(Placed::Instance(), first);       // ...but the service handed out stays
+    EXPECT_EQ(Placed::instance->get(), first);
 }
 
 TEST_F(Singletons, InstanceFoundInSceneIsUsedAndSurvivesNextLoad) {
@@ -74,11 +80,38 @@ TEST_F(Singletons, InstanceFoundInSceneIsUsedAndSurvivesNextLoad) {
     EXPECT_TRUE(ref);
 }
 
-TEST_F(Singletons, PlacedInstanceNeverAskedForDiesWithScene) {
+TEST_F(Singletons, PlacedInstanceNeverAskedForDiesWithSceneWithoutShuttingTheTypeDown) {
     Ref<Placed> placed = SceneObject::create("Guard")->addComponent<Placed>();
     loadScene("Next");
     EXPECT_FALSE(placed);
-    EXPECT_EQ(Placed::Instance(), nullptr);  // destroyed once: shutting down for the run
+    Placed* later = Placed::Instance();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->sceneObject().name(), "(singleton) Placed");
+    EXPECT_FALSE(*Placed::isShuttingDown);
+}
+
+TEST_F(Singletons, PlacedInstanceAskedForSurvivesLoadsAndLaterCopiesAreReported) {
+    test.writeAsset("scenes/WithGuard.scene.json",
+                    R"({"objects": [ {"name": "Guard", "components": [{"type": "Placed"}]} ]})");
+    loadScene("WithGuard");
+    Placed* placed = Placed::Instance();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(test.logged("[Singleton] Using instance already created: Guard"));
+
+    loadScene("Next");
+    EXPECT_EQ(Placed::Instance(), placed);
+
+    test.clearLogs();
+    loadScene("WithGuard");  // its own copy registers itself when created
+    EXPECT_EQ(findAll<Placed>().size(), 2u);
+    EXPECT_EQ(Placed::Instance(), placed);
+    EXPECT_EQ(Placed::Instance(), placed);
+    EXPECT_EQ(test.countLogged(kDuplicateError), 1u);
+
+    loadScene("Next");  // the copy dies with its scene; the service stays
+    EXPECT_EQ(findAll<Placed>().size(), 1u);
+    EXPECT_EQ(Placed::Instance(), placed);
+    EXPECT_FALSE(*Placed::isShuttingDown);
 }
 
 TEST_F(Singletons, DestroyedTypeReturnsNothingWithWarning) {
@@ -98,8 +131,7 @@ TEST_F(Singletons, DuplicatesAreReportedAndNothingIsDestroyed) {
     Placed::instance = nullptr;
     Placed* found = Placed::Instance();
     EXPECT_EQ(found->sceneObject().name(), "A");
-    EXPECT_TRUE(test.logged("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                            "Reopening the scene might fix it."));
+    EXPECT_TRUE(test.logged(kDuplicateError));
     EXPECT_EQ(findAll<Placed>().size(), 2u);
 }
 

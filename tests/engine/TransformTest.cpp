@@ -88,3 +88,29 @@ TEST_F(Transforms, RectFollowsParentSizeChanges) {
     rect->setLocalPosition({0, 0, 0});
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 640);
 }
+
+TEST_F(Transforms, SettingOneCornerOffsetKeepsTheOtherCornerInPlace) {
+    SceneObject* canvas = SceneObject::createUI("Canvas");
+    canvas->rectTransform()->setSizeDelta({600, 1000});
+    RectTransform* rect = SceneObject::createUI("Panel", canvas)->rectTransform();
+    rect->setAnchorMin({0, 0});
+    rect->setAnchorMax({1, 1});
+    rect->setPivot({0.25f, 0.75f});
+    rect->setSizeDelta({-40, -100});
+    rect->setAnchoredPosition({10, -30});
+    const Vec2 lowerLeft = rect->offsetMin();
+    EXPECT_FLOAT_EQ(lowerLeft.x, 10 + 40 * 0.25f);
+    EXPECT_FLOAT_EQ(lowerLeft.y, -30 + 100 * 0.75f);
+
+    rect->setOffsetMax({-15, -120});
+    EXPECT_FLOAT_EQ(rect->offsetMax().x, -15);
+    EXPECT_FLOAT_EQ(rect->offsetMax().y, -120);
+    EXPECT_FLOAT_EQ(rect->offsetMin().x, lowerLeft.x);
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, lowerLeft.y);
+    EXPECT_FLOAT_EQ(rect->rect().height, 1000 - 120 - lowerLeft.y);
+
+    rect->setOffsetMin({5, 50});
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, 50);
+    EXPECT_FLOAT_EQ(rect->offsetMax().y, -120);
+    EXPECT_FLOAT_EQ(rect->rect().width, 600 - 15 - 5);
+}

@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Time.h"
+#include "services/BannerArea.h"
 #include "support/ScriptedAds.h"
 
 using namespace tunefall;
@@ -308,11 +309,11 @@ TEST_F(AdsManagerFlow, BannerAskedForBeforeItLoadedShowsWhenItLoads) {
     const float height = DesktopPrimaryAds::adaptiveBannerHeight(engine::Screen::width());
     EXPECT_TRUE(test.logged("Banner size " + std::to_string(engine::Screen::width()) + "x" +
                             std::to_string(static_cast<int>(height))));
-    EXPECT_FLOAT_EQ(ads.bannerHeightDevideWidth, height / static_cast<float>(engine::Screen::width()));
+    EXPECT_FLOAT_EQ(*BannerArea::heightDevideWidth, height / static_cast<float>(engine::Screen::width()));
     ads.hideBannerView();
     EXPECT_TRUE(test.logged("Hide banner view"));
     EXPECT_FALSE(scripted.primary->latestBanner()->bannerVisible);
-    EXPECT_EQ(ads.bannerHeightDevideWidth, 0);
+    EXPECT_EQ(*BannerArea::heightDevideWidth, 0);
 }
 
 TEST_F(AdsManagerFlow, BannerHiddenBeforeItLoadedStaysHidden) {

@@ -10,6 +10,8 @@ those scenes get their own screens.
 import json
 import os
 
+from ui_nodes import rect, stretch, text, ui
+
 SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 
 PLACES = {
@@ -18,27 +20,6 @@ PLACES = {
     "LevelSelect": "Bạn đã về danh sách bài hát",
 }
 NOT_YET = "Màn hình này đang được xây dựng."
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch():
-    return rect((0, 0), anchor=(0, 0), anchor_max=(1, 1))
-
-
-def text(value, size, color="#FFFFFF", **extra):
-    return dict({"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": "middleCenter"},
-                **extra)
-
-
-def ui(name, r, components=(), children=(), id=None):
-    node = {"name": name, "rect": r, "components": list(components), "children": list(children)}
-    if id:
-        node["id"] = id
-    return node
 
 
 def button(name, label, y, method):

@@ -9,28 +9,9 @@ bar, a text field and a recycling list of 1,000 rows.
 import json
 import os
 
+from ui_nodes import rect, stretch, text, ui
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes", "Demo.scene.json")
-
-
-def rect(size, pos=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def stretch(inset=(0, 0)):
-    return rect((-inset[0], -inset[1]), anchor=(0, 0), anchor_max=(1, 1))
-
-
-def text(value, size=28, color="#FFFFFF", align="middleCenter", **extra):
-    return dict({"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align}, **extra)
-
-
-def ui(name, r, components=(), children=(), id=None, **extra):
-    node = {"name": name, "rect": r, "components": list(components), "children": list(children)}
-    if id:
-        node["id"] = id
-    node.update(extra)
-    return node
 
 
 def button(name, label, x, target):

@@ -5,7 +5,8 @@ The countdown ("intro5" first, "intro1" the final go), the miss sounds
 ("missnote1".."missnote3"), the interface clicks ("clickText", "se_bt",
 "se_bt_ok", "se_bt_cancel"), the dialog's voice blip ("pixelText") and the
 defeat sounds: "gameOver", a sad bed that loops without a click, and
-"gameOverEnd", a falling sting. Pure standard library and fixed values:
+"gameOverEnd", a falling sting; and "lumoraAccept", the bright chime of a
+confirmed menu choice. Pure standard library and fixed values:
 running it again gives the same bytes.
 """
 import array
@@ -86,6 +87,25 @@ def sad_bed(seconds_per_chord=2.0, volume=0.4):
     return samples
 
 
+def chime(frequencies, step_seconds, ring_seconds, volume=0.45):
+    """Bell-like notes struck one after another, each ringing on under the next."""
+    count = int(RATE * (step_seconds * (len(frequencies) - 1) + ring_seconds))
+    mix = [0.0] * count
+    for index, frequency in enumerate(frequencies):
+        start = int(RATE * step_seconds * index)
+        for i in range(count - start):
+            t = i / RATE
+            envelope = min(1.0, t / 0.002) * math.exp(-4.5 * t)
+            bell = math.sin(2 * math.pi * frequency * t) + 0.35 * math.sin(2 * math.pi * 2.76 * frequency * t) * math.exp(-9 * t)
+            mix[start + i] += bell * envelope
+    fade = int(RATE * 0.05)
+    samples = array.array("h")
+    for i, value in enumerate(mix):
+        tail = min(1.0, (count - i) / fade)
+        samples.append(int(max(-1.0, min(1.0, value / 2.2 * volume * tail)) * 32767))
+    return samples
+
+
 def write(name, samples):
     os.makedirs(OUT, exist_ok=True)
     with wave.open(os.path.join(OUT, name + ".wav"), "wb") as out:
@@ -110,6 +130,8 @@ def main():
     write("pixelText", blip(620, 0.06))
     write("gameOver", sad_bed())
     write("gameOverEnd", glide(523.25, 87.31, 1.4, volume=0.55))
+    # D major, rising: D5 F#5 A5 D6.
+    write("lumoraAccept", chime([587.33, 739.99, 880.0, 1174.66], 0.06, 0.55))
     print("wrote the sound effects to", os.path.normpath(OUT))
 
 

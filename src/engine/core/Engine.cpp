@@ -42,6 +42,7 @@ Engine::Engine(EngineConfig config)
       random_(config_.randomSeed ? config_.randomSeed : seedFromClock()),
       destroyQueue_(clock_),
       http_(std::make_unique<HttpClient>()),
+      physics_(std::make_unique<PhysicsWorld>()),
       scenes_(std::make_unique<SceneManager>(clock_, config_.headless)),
       frames_(*scenes_),
       targetFrameRate_(config_.targetFrameRate) {
@@ -76,6 +77,7 @@ Engine::~Engine() { shutdown(); }
 void Engine::shutdown() {
     frames_.broadcastQuit();
     scenes_->unloadAll();
+    physics_.reset();
     tweens_->clear();
     scheduler_.stopAll();
     graveyard_.clear();
@@ -125,6 +127,7 @@ void Engine::step(double deltaSeconds) {
     for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
         clock_.beginFixedStep();
         frames_.runFixedUpdate();
+        physics_->step(clock_.fixedDeltaTime());
         scheduler_.runPhase(WaitPhase::FixedStep);
         clock_.endFixedStep();
     }

@@ -8,7 +8,7 @@
 //   2. window events, input    8. late steps
 //   3. main-thread work,       9. destroy queue
 //      web requests, loads    10. scene switch
-//   4. fixed steps            11. layout and render, then
+//   4. fixed steps, physics   11. layout and render, then
 //   5. starts, frame steps,       end-of-frame routines
 //      tweens
 //   6. routines (update waits)
@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/ResourceCache.h"
@@ -65,6 +66,7 @@ public:
     TweenManager& tweens() { return *tweens_; }
     AudioSystem& audio() { return *audio_; }
     Renderer& renderer() { return *renderer_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     // One frame of `deltaSeconds` (never clamped).
     void step(double deltaSeconds);
@@ -97,6 +99,7 @@ private:
     DestroyQueue destroyQueue_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;
     std::unique_ptr<Window> window_;

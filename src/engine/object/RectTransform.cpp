@@ -30,6 +30,26 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Vec2 RectTransform::offsetMin() const {
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::setOffsetMin(Vec2 offset) {
+    const Vec2 move{offset.x - offsetMin().x, offset.y - offsetMin().y};
+    sizeDelta_ = {sizeDelta_.x - move.x, sizeDelta_.y - move.y};
+    anchoredPosition_ = {anchoredPosition_.x + move.x * (1 - pivot_.x), anchoredPosition_.y + move.y * (1 - pivot_.y)};
+}
+
+void RectTransform::setOffsetMax(Vec2 offset) {
+    const Vec2 move{offset.x - offsetMax().x, offset.y - offsetMax().y};
+    sizeDelta_ = {sizeDelta_.x + move.x, sizeDelta_.y + move.y};
+    anchoredPosition_ = {anchoredPosition_.x + move.x * pivot_.x, anchoredPosition_.y + move.y * pivot_.y};
+}
+
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     bool hasParent = false;
     Rect parent = parentRect(hasParent);

@@ -29,6 +29,13 @@ public:
     Vec3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, depth_}; }
     void setAnchoredPosition3D(Vec3 v);
 
+    // The lower-left and upper-right corners relative to their anchors.
+    // Setting one moves that corner only; the other stays where it is.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void setOffsetMin(Vec2 offset);
+    void setOffsetMax(Vec2 offset);
+
     // The rectangle in this object's own space: its pivot is the origin.
     Rect rect() const;
     // Sets the rectangle's size along one axis, keeping the anchors.

@@ -13,25 +13,6 @@ namespace {
 
 constexpr int kLargestSize = 1000;
 
-constexpr std::array<std::pair<std::string_view, Color>, 16> kNamedColors{{
-    {"white", Color::white()},
-    {"black", Color::black()},
-    {"red", Color::fromBytes(255, 0, 0)},
-    {"green", Color::fromBytes(0, 128, 0)},
-    {"lime", Color::fromBytes(0, 255, 0)},
-    {"blue", Color::fromBytes(0, 0, 255)},
-    {"yellow", Color::fromBytes(255, 255, 0)},
-    {"cyan", Color::fromBytes(0, 255, 255)},
-    {"aqua", Color::fromBytes(0, 255, 255)},
-    {"magenta", Color::fromBytes(255, 0, 255)},
-    {"orange", Color::fromBytes(255, 165, 0)},
-    {"purple", Color::fromBytes(128, 0, 128)},
-    {"brown", Color::fromBytes(165, 42, 42)},
-    {"grey", Color::fromBytes(128, 128, 128)},
-    {"gray", Color::fromBytes(128, 128, 128)},
-    {"silver", Color::fromBytes(192, 192, 192)},
-}};
-
 std::string_view unquoted(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
     return value;
@@ -39,10 +20,7 @@ std::string_view unquoted(std::string_view value) {
 
 std::optional<Color> colorNamed(std::string_view value) {
     if (value.starts_with('#')) return colorFromHex(value);
-    for (const auto& [name, color] : kNamedColors) {
-        if (name == value) return color;
-    }
-    return std::nullopt;
+    return colorFromName(value);
 }
 
 std::optional<int> sizeNamed(std::string_view value) {
