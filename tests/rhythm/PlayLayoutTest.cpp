@@ -1,6 +1,7 @@
 // What a player sees on every phone shape, checked headless from the laid-out
 // rectangles: the speaker dialog and the play overlay inside the screen's
-// safe area from 4:3 to 21:9, portrait and landscape; the overlay after a
+// safe area from 4:3 to 21:9, portrait and landscape (panel backdrops dim the
+// whole screen); the overlay after a
 // resize exactly as after a start at that size; the health bar's faces inside
 // the bar and clear of the pause button at every health; the stage picture
 // covering the whole view wherever the camera focus has moved it.
@@ -65,27 +66,26 @@ engine::Rect screenRectOf(const engine::SceneObject& object) {
     return engine::screenBounds(engine::objectToScreen(object), object.rectTransform()->rect());
 }
 
-// Every drawn interface rectangle under `root`, by its path from the root.
-void collectDrawn(const engine::SceneObject& object, const std::string& path,
+// Every interface rectangle drawn under `object` (with `evenHidden`, also
+// those of hidden objects: the panels that show later), by path.
+void collectDrawn(const engine::SceneObject& object, const std::string& path, bool evenHidden,
                   std::map<std::string, engine::Rect>& drawn) {
-    if (!object.activeInHierarchy()) return;
+    if (!evenHidden && !object.activeInHierarchy()) return;
     for (engine::Graphic* graphic : object.getComponents<engine::Graphic>()) {
         const engine::Rect rect = object.rectTransform() ? screenRectOf(object) : engine::Rect{};
-        if (graphic->isActiveAndEnabled() && graphic->color().a > 0 && rect.width > 0 && rect.height > 0) {
-            drawn[path] = rect;
-        }
+        if (graphic->enabled() && graphic->color().a > 0 && rect.width > 0 && rect.height > 0) drawn[path] = rect;
     }
-    for (const auto& child : object.children()) collectDrawn(*child, path + "/" + child->name(), drawn);
+    for (const auto& child : object.children()) collectDrawn(*child, path + "/" + child->name(), evenHidden, drawn);
 }
 
-// Drawn rectangles under the "SafeArea" of every screen canvas.
-std::map<std::string, engine::Rect> drawnInsideSafeAreas() {
+// What the canvases that fit a "SafeArea" draw: the play overlay and the
+// speaker dialog.
+std::map<std::string, engine::Rect> drawnByFittedCanvases(bool evenHidden = false) {
     std::map<std::string, engine::Rect> drawn;
     for (engine::Canvas* canvas : engine::Canvas::liveCanvases()) {
-        if (!canvas->isRootCanvas() || canvas->renderMode() == engine::Canvas::RenderMode::WorldSpace) continue;
-        if (engine::SceneObject* safe = canvas->sceneObject().findChild("SafeArea")) {
-            collectDrawn(*safe, canvas->sceneObject().name() + "/SafeArea", drawn);
-        }
+        const engine::SceneObject& root = canvas->sceneObject();
+        if (!canvas->isRootCanvas() || !root.findChild("SafeArea")) continue;
+        for (const auto& child : root.children()) collectDrawn(*child, root.name() + "/" + child->name(), evenHidden, drawn);
     }
     return drawn;
 }
@@ -105,8 +105,14 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
-void expectAllInside(const std::map<std::string, engine::Rect>& drawn, const engine::Rect& area) {
-    for (const auto& [path, rect] : drawn) EXPECT_TRUE(inside(rect, area)) << path;
+// A backdrop (a panel's dimming) covers the whole screen, notches included;
+// everything else stays inside the safe area.
+void expectBackdropsOrInsideTheSafeArea(const std::map<std::string, engine::Rect>& drawn) {
+    const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
+    for (const auto& [path, rect] : drawn) {
+        if (inside(screen, rect)) continue;
+        EXPECT_TRUE(inside(rect, engine::Screen::safeArea())) << path;
+    }
 }
 
 class PlayLayout : public ::testing::TestWithParam<Shape> {
@@ -137,16 +143,24 @@ TEST_P(PlayLayout, TheStoryDialogAndThePlayOverlayStayInsideTheSafeArea) {
     ASSERT_NO_FATAL_FAILURE(startStory());
     ASSERT_TRUE(play.test().stepUntil([&] { return play.openDialog() && !play.openDialog()->isTyping(); }));
     play.test().step();
-    const std::map<std::string, engine::Rect> dialog = drawnInsideSafeAreas();
+    const std::map<std::string, engine::Rect> dialog = drawnByFittedCanvases();
     EXPECT_TRUE(dialog.contains("Dialog/SafeArea/Box")) << "the dialog's box is drawn";
-    expectAllInside(dialog, engine::Screen::safeArea());
+    expectBackdropsOrInsideTheSafeArea(dialog);
 
     ASSERT_TRUE(play.waitUntilPlaying());
     play.test().step();
-    const std::map<std::string, engine::Rect> overlay = drawnInsideSafeAreas();
+    const std::map<std::string, engine::Rect> overlay = drawnByFittedCanvases();
     EXPECT_TRUE(overlay.contains("Canvas/SafeArea/PauseButton")) << "the pause button is drawn";
     EXPECT_TRUE(overlay.contains("Canvas/SafeArea/ScoreInfo"));
-    expectAllInside(overlay, engine::Screen::safeArea());
+    expectBackdropsOrInsideTheSafeArea(overlay);
+
+    const std::map<std::string, engine::Rect> panels = drawnByFittedCanvases(true);
+    for (const char* panel : {"Canvas/PausePanel", "Canvas/ReplayScreen", "Canvas/GameOver"}) {
+        ASSERT_TRUE(panels.contains(panel)) << panel;
+        EXPECT_TRUE(inside({0, 0, float(engine::Screen::width()), float(engine::Screen::height())}, panels.at(panel)))
+            << panel << " dims the whole screen";
+    }
+    expectBackdropsOrInsideTheSafeArea(panels);
 }
 
 TEST_P(PlayLayout, TheHealthBarsFacesStayInsideTheBarAndClearOfThePauseButton) {
@@ -208,7 +222,7 @@ struct Overlay {
 
 Overlay overlayNow() {
     Overlay overlay;
-    for (const auto& [path, rect] : drawnInsideSafeAreas()) {
+    for (const auto& [path, rect] : drawnByFittedCanvases()) {
         for (const char* lasting : {"Canvas/SafeArea/PauseButton", "Canvas/SafeArea/ScoreInfo", "Canvas/SafeArea/HealthBar"}) {
             if (path.starts_with(lasting)) overlay.rects[path] = rect;
         }
