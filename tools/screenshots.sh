@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/build.sh" release --target tunefall_tests
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$root/docs/screenshots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*'
