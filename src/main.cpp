@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/GameBoot.h"
+#include "core/GameConstants.h"
+#include "core/debug/DebugConsoleField.h"
 #include "core/LaunchOptions.h"
 #include "core/LaunchTargets.h"
 #include "engine/core/Engine.h"
@@ -109,6 +111,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     useRemoteConfigOptions(options);
+    if (options.testMode) tunefall::GameConstants::IS_TEST_MODE = true;
+    tunefall::DebugConsoleField::CreateForTestMode();
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     engine.run(options.frames);

@@ -1,6 +1,5 @@
 #include "core/AlphaLoading.h"
 
-#include "engine/core/Random.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -8,8 +7,6 @@
 namespace tunefall {
 namespace {
 const bool registered = ComponentType::registerType<AlphaLoading>();
-
-constexpr int kHighestCreepingPercent = 99;
 }  // namespace
 
 AlphaLoading* AlphaLoading::Instance() {
@@ -59,10 +56,7 @@ void AlphaLoading::FadeOutAndDestroy() {
 }
 
 void AlphaLoading::TickPercent() {
-    if (percent <= kHighestCreepingPercent - 1) {
-        percent += percentSteps[static_cast<std::size_t>(Random::range(0, static_cast<int>(percentSteps.size())))];
-        if (percent > kHighestCreepingPercent) percent = kHighestCreepingPercent;
-    }
+    percent = LoadingPercent::Tick(percent);
     RefreshText();
     elapsed += Time::deltaTime();
     if (elapsed > static_cast<float>(maxTimeDestroy)) FadeOutAndDestroy();

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "core/sceneflow/LoadingPercent.h"
 #include "engine/core/RunLocal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -36,7 +37,7 @@ public:
     int percent = 0;
     std::string percentSuffix = "%";
     // Added to the percentage each frame, one entry drawn at random.
-    static constexpr std::array<int, 18> percentSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+    static constexpr const std::array<int, 18>& percentSteps = LoadingPercent::steps;
     // Seconds since the display was last reset.
     float elapsed = 0;
 

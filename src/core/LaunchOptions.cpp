@@ -5,8 +5,8 @@
 namespace tunefall {
 namespace {
 
-// Where a plain start lands: the home screen, which leads into play.
-constexpr const char* kStartScene = "Home";
+// Where a plain start lands: the boot screen, which loads the hub "Main".
+constexpr const char* kStartScene = "Boot";
 
 bool parseNumber(const std::string& text, std::uint64_t& out) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -62,7 +62,7 @@ std::string launchHelpText() {
            "                      without waiting (for tests and tools)\n"
            "  --frames N          stop after N frames (default: run until the window closes)\n"
            "  --scene NAME        scene to start in (a file assets/scenes/NAME.scene.json;\n"
-           "                      default Home)\n"
+           "                      default Boot, which loads the menu hub Main)\n"
            "  --data-dir DIR      folder for the player's progress and settings\n"
            "                      (default: $XDG_DATA_HOME/tunefall or ~/.local/share/tunefall)\n"
            "  --assets DIR        folder of the packaged assets\n"
@@ -84,6 +84,8 @@ std::string launchHelpText() {
            "                      (default: remote_config.json in the data folder)\n"
            "  --remote-config-frames N\n"
            "                      frames until those values are ready (default 120)\n"
+           "  --test-mode         the game's test mode (in a window, F1 opens the debug\n"
+           "                      console: kc 0 makes misses free, sc swaps the singers)\n"
            "  --help              show this text\n";
 }
 
@@ -100,6 +102,8 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
         std::string text;
         if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
+        } else if (argument == "--test-mode") {
+            options.testMode = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--frames") {

@@ -21,6 +21,8 @@ struct LaunchOptions {
     bool offscreen = false;
     bool software = false;
     bool showHelp = false;
+    // GameConstants::IS_TEST_MODE, with the debug console's field in a window.
+    bool testMode = false;
     std::uint64_t frames = 0;  // 0: until the window closes
     std::string scene;
     std::filesystem::path dataDir;

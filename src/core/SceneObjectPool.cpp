@@ -42,6 +42,12 @@ void SceneObjectPool::ReleaseAll() {
     usedObjects.clear();
 }
 
+void SceneObjectPool::ForgetDestroyed() {
+    const auto destroyed = [](const Ref<SceneObject>& obj) { return !obj; };
+    std::erase_if(freeObjects, destroyed);
+    std::erase_if(usedObjects, destroyed);
+}
+
 void SceneObjectPool::DestroyAll() {
     for (const Ref<SceneObject>& obj : usedObjects) Object::destroyImmediate(obj.get());
     for (const Ref<SceneObject>& obj : freeObjects) Object::destroyImmediate(obj.get());

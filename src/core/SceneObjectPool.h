@@ -25,6 +25,8 @@ public:
     // Back to the free list, active state unchanged.
     void Return(SceneObject* obj);
     void ReleaseAll();
+    // Drops the entries whose objects were destroyed (with their scene).
+    void ForgetDestroyed();
     void DestroyAll();
 
 private:

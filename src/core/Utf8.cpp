@@ -21,4 +21,12 @@ void appendCodePoint(std::string& out, char32_t codePoint) {
     out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
 }
 
+std::string_view firstCodePoints(std::string_view text, std::size_t count) {
+    std::size_t bytes = 0;
+    for (std::size_t taken = 0; taken < count && bytes < text.size(); ++taken) {
+        bytes += decodeFirst(text.substr(bytes)).length;
+    }
+    return text.substr(0, bytes);
+}
+
 }  // namespace tunefall::utf8

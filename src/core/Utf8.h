@@ -21,6 +21,9 @@ DecodedCodePoint decodeFirst(std::string_view text);
 
 void appendCodePoint(std::string& out, char32_t codePoint);
 
+// The first `count` code points of the text (an invalid byte counts as one).
+std::string_view firstCodePoints(std::string_view text, std::size_t count);
+
 // Replaces every valid code point by map(codePoint); invalid bytes pass through.
 template <class Map>
 std::string mapCodePoints(std::string_view text, Map&& map) {

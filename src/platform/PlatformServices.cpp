@@ -6,8 +6,11 @@
 #include "platform/DesktopAnalytics.h"
 #include "platform/DesktopGameServices.h"
 #include "platform/DesktopHaptics.h"
+#include "platform/DesktopLinkOpener.h"
 #include "platform/DesktopPrimaryAds.h"
+#include "platform/DesktopRuntimePermissions.h"
 #include "platform/DesktopSecondaryAds.h"
+#include "platform/DesktopShareSheet.h"
 
 namespace tunefall {
 
@@ -18,34 +21,51 @@ engine::RunLocal<std::shared_ptr<Haptics>> currentHaptics;
 engine::RunLocal<std::shared_ptr<GameServices>> currentGameServices;
 engine::RunLocal<std::shared_ptr<PrimaryAds>> currentPrimaryAds;
 engine::RunLocal<std::shared_ptr<SecondaryAds>> currentSecondaryAds;
+engine::RunLocal<std::shared_ptr<LinkOpener>> currentLinkOpener;
+engine::RunLocal<std::shared_ptr<ShareSheet>> currentShareSheet;
+engine::RunLocal<std::shared_ptr<RuntimePermissions>> currentPermissions;
+
+// The service in `slot`, made by `make` on first use.
+template <class Service, class Make>
+Service& madeOnFirstUse(engine::RunLocal<std::shared_ptr<Service>>& slot, Make make) {
+    if (!*slot) slot = make();
+    return **slot;
+}
 
 }  // namespace
 
 Analytics& PlatformServices::analytics() {
-    if (!*currentAnalytics) currentAnalytics = std::make_shared<DesktopAnalytics>();
-    return **currentAnalytics;
+    return madeOnFirstUse(currentAnalytics, [] { return std::make_shared<DesktopAnalytics>(); });
 }
 
 Haptics& PlatformServices::haptics() {
-    if (!*currentHaptics) currentHaptics = std::make_shared<DesktopHaptics>();
-    return **currentHaptics;
+    return madeOnFirstUse(currentHaptics, [] { return std::make_shared<DesktopHaptics>(); });
 }
 
 GameServices& PlatformServices::gameServices() {
-    if (!*currentGameServices) currentGameServices = std::make_shared<DesktopGameServices>();
-    return **currentGameServices;
+    return madeOnFirstUse(currentGameServices, [] { return std::make_shared<DesktopGameServices>(); });
 }
 
 PrimaryAds& PlatformServices::primaryAds() {
-    if (!*currentPrimaryAds) currentPrimaryAds = DesktopPrimaryAds::create(DesktopPrimaryAdsConfig::forCurrentEngine());
-    return **currentPrimaryAds;
+    return madeOnFirstUse(currentPrimaryAds,
+                          [] { return DesktopPrimaryAds::create(DesktopPrimaryAdsConfig::forCurrentEngine()); });
 }
 
 SecondaryAds& PlatformServices::secondaryAds() {
-    if (!*currentSecondaryAds) {
-        currentSecondaryAds = DesktopSecondaryAds::create(DesktopSecondaryAdsConfig::forCurrentEngine());
-    }
-    return **currentSecondaryAds;
+    return madeOnFirstUse(currentSecondaryAds,
+                          [] { return DesktopSecondaryAds::create(DesktopSecondaryAdsConfig::forCurrentEngine()); });
+}
+
+LinkOpener& PlatformServices::linkOpener() {
+    return madeOnFirstUse(currentLinkOpener, [] { return std::make_shared<DesktopLinkOpener>(); });
+}
+
+ShareSheet& PlatformServices::shareSheet() {
+    return madeOnFirstUse(currentShareSheet, [] { return std::make_shared<DesktopShareSheet>(); });
+}
+
+RuntimePermissions& PlatformServices::permissions() {
+    return madeOnFirstUse(currentPermissions, [] { return std::make_shared<DesktopRuntimePermissions>(); });
 }
 
 std::shared_ptr<Analytics> PlatformServices::useAnalytics(std::shared_ptr<Analytics> analytics) {
@@ -66,6 +86,18 @@ std::shared_ptr<PrimaryAds> PlatformServices::usePrimaryAds(std::shared_ptr<Prim
 
 std::shared_ptr<SecondaryAds> PlatformServices::useSecondaryAds(std::shared_ptr<SecondaryAds> ads) {
     return std::exchange(*currentSecondaryAds, std::move(ads));
+}
+
+std::shared_ptr<LinkOpener> PlatformServices::useLinkOpener(std::shared_ptr<LinkOpener> opener) {
+    return std::exchange(*currentLinkOpener, std::move(opener));
+}
+
+std::shared_ptr<ShareSheet> PlatformServices::useShareSheet(std::shared_ptr<ShareSheet> sheet) {
+    return std::exchange(*currentShareSheet, std::move(sheet));
+}
+
+std::shared_ptr<RuntimePermissions> PlatformServices::usePermissions(std::shared_ptr<RuntimePermissions> permissions) {
+    return std::exchange(*currentPermissions, std::move(permissions));
 }
 
 }  // namespace tunefall

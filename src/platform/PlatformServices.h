@@ -8,8 +8,11 @@
 #include "platform/Analytics.h"
 #include "platform/GameServices.h"
 #include "platform/Haptics.h"
+#include "platform/LinkOpener.h"
 #include "platform/PrimaryAds.h"
+#include "platform/RuntimePermissions.h"
 #include "platform/SecondaryAds.h"
+#include "platform/ShareSheet.h"
 
 namespace tunefall {
 
@@ -22,6 +25,9 @@ public:
     // DesktopSecondaryAds with DesktopPrimaryAdsConfig::forCurrentEngine()).
     static PrimaryAds& primaryAds();
     static SecondaryAds& secondaryAds();
+    static LinkOpener& linkOpener();
+    static ShareSheet& shareSheet();
+    static RuntimePermissions& permissions();
 
     // Replace the current implementation and return the one replaced (none
     // when it was never made). Null brings back a fresh desktop one on next use.
@@ -30,6 +36,9 @@ public:
     static std::shared_ptr<GameServices> useGameServices(std::shared_ptr<GameServices> services);
     static std::shared_ptr<PrimaryAds> usePrimaryAds(std::shared_ptr<PrimaryAds> ads);
     static std::shared_ptr<SecondaryAds> useSecondaryAds(std::shared_ptr<SecondaryAds> ads);
+    static std::shared_ptr<LinkOpener> useLinkOpener(std::shared_ptr<LinkOpener> opener);
+    static std::shared_ptr<ShareSheet> useShareSheet(std::shared_ptr<ShareSheet> sheet);
+    static std::shared_ptr<RuntimePermissions> usePermissions(std::shared_ptr<RuntimePermissions> permissions);
 };
 
 }  // namespace tunefall

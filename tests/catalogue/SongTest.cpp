@@ -93,20 +93,22 @@ TEST(Song, SecondSingerOpenForDefaultSongsOrOnceUnlocked) {
     EXPECT_FALSE(songWith("Tutorial", "", true).IsSwapCharacterUnlocked()) << "the default list compares exactly";
 }
 
-TEST(SongData, PackagedListHoldsTheThreeSongsInOrder) {
+TEST(SongData, PackagedListOpensWithTheTutorialThenTheFirstStoryWeek) {
     TestEngine test(tunefall::test::withGameAssets());
     const auto data = SongData::LoadPackaged();
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->listSong.size(), 3u);
+    ASSERT_GE(data->listSong.size(), 3u);
     EXPECT_EQ(data->listSong[0].id, "tutorial");
     EXPECT_EQ(data->listSong[0].week, 0);
     EXPECT_EQ(data->listSong[1].id, "linh-lan_mua-thu-ha-noi");
-    const Song& last = data->listSong[2];
-    EXPECT_EQ(last.id, "bao-khang_pho-dem");
-    EXPECT_EQ(last.songName, "Phố Đêm");
-    EXPECT_FALSE(last.hasVocal);
-    EXPECT_FLOAT_EQ(last.GetSpeedMultiple(DifficultMode::hard), 1.3f);
-    EXPECT_EQ(last.week, 1);
+    const Song& phoDem = data->listSong[2];
+    EXPECT_EQ(phoDem.id, "bao-khang_pho-dem");
+    EXPECT_EQ(phoDem.songName, "Phố Đêm");
+    EXPECT_FALSE(phoDem.hasVocal);
+    EXPECT_FLOAT_EQ(phoDem.GetSpeedMultiple(DifficultMode::hard), 1.3f);
+    EXPECT_EQ(phoDem.week, 1);
+    ASSERT_TRUE(phoDem.opCharacterIcon);
+    EXPECT_TRUE(phoDem.myCharacterIcon);
 }
 
 TEST(SongData, CorruptListLoadsAsNoneWithTheReason) {

@@ -45,10 +45,12 @@ TEST(LaunchOptions, ParsesEveryOption) {
     EXPECT_EQ(parsed.options->seed, 7u);
 }
 
-TEST(LaunchOptions, APlainStartLandsOnTheHomeScreen) {
+TEST(LaunchOptions, APlainStartOpensTheBootScreen) {
     ParsedLaunch parsed = parseLaunchOptions({"--headless", "--frames", "10"});
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->scene, "Home");
+    EXPECT_EQ(parsed.options->scene, "Boot");
+    EXPECT_FALSE(parsed.options->testMode);
+    EXPECT_TRUE(parseLaunchOptions({"--test-mode"}).options->testMode);
 }
 
 TEST(LaunchOptions, RejectsBadArgumentsWithReason) {

@@ -85,6 +85,19 @@ TEST(AudioClips, AsyncFailuresArriveInALaterFrameWithAReason) {
     EXPECT_EQ(test.logs().count(LogLevel::Warning, {"Cannot load audio clip :: "}), 3);
 }
 
+TEST(AudioClips, AsyncAndDirectLoadsShareTheLiveClip) {
+    TestEngine test;
+    ASSERT_TRUE(writeAudioFile(test.assetsDir() / "Audio/theme.ogg", FixtureFormat::Ogg, noiseClip(2, 44100, 0.25)));
+    AudioClipRequest first = AudioClip::loadAsync("Audio/theme");
+    ASSERT_TRUE(test.stepUntil([&] { return first.isDone(); }));
+    ASSERT_TRUE(first.succeeded()) << first.error();
+    EXPECT_EQ(AudioClip::load("Audio/theme"), first.clip());
+    AudioClipRequest again = AudioClip::loadAsync("Audio/theme");
+    EXPECT_FALSE(again.isDone());  // still in a later frame
+    test.step();
+    EXPECT_EQ(again.clip(), first.clip());
+}
+
 TEST(AudioClips, PackagedClipIsSharedWhileHeldAndReloadedAfterUnload) {
     TestEngine test;
     ASSERT_TRUE(writeAudioFile(test.assetsDir() / "Audio/click.wav", FixtureFormat::Wav, noiseClip(1, 22050, 0.1)));

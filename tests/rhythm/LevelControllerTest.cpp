@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Progression, CreationLoadsThePackagedCatalogueAndRegistersTheCommands) {
     ASSERT_TRUE(levels().songData);
-    EXPECT_EQ(levels().songData->listSong.size(), 3u);
+    EXPECT_EQ(levels().songData->listSong.size(), SongData::LoadPackaged()->listSong.size());
     EXPECT_EQ(levels().gameMode, GameMode::StoryMode);
     EXPECT_EQ(levels().gameDifficultMode, DifficultMode::normal);
     const std::pair<const char*, const char*> commands[] = {

@@ -10,15 +10,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneQueries.h"
 #include "engine/ui/Button.h"
 #include "rhythm/Dialog.h"
@@ -27,6 +22,7 @@
 #include "rhythm/TextScoreBonusEffect.h"
 #include "support/AutoPlayer.h"
 #include "support/PlayFixture.h"
+#include "support/ScreenshotFile.h"
 #include "support/ScriptedAds.h"
 
 using namespace tunefall;
@@ -79,27 +75,7 @@ protected:
         return play->test().stepUntil(done, seconds);
     }
 
-    // Captures the frame just drawn, checks that it is a picture rather than
-    // a blank, and writes it.
-    void shoot(const std::string& name) {
-        const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
-        auto shot = play->test().engine().renderer().capture(screen);
-        ASSERT_TRUE(shot.ok()) << shot.error();
-        const engine::Texture2D& image = *shot.value();
-        std::set<std::tuple<float, float, float>> colours;
-        for (int y = 0; y < image.height(); y += 16) {
-            for (int x = 0; x < image.width(); x += 16) {
-                const engine::Color pixel = image.getPixel(x, y);
-                colours.insert({pixel.r, pixel.g, pixel.b});
-            }
-        }
-        EXPECT_GT(colours.size(), 50u) << name << " looks blank";
-        auto png = image.encodeToPNG();
-        ASSERT_TRUE(png.ok()) << png.error();
-        std::ofstream(folder / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
-        EXPECT_TRUE(std::filesystem::file_size(folder / name) > 0);
-    }
+    void shoot(const std::string& name) { writeScreenshot(play->test().engine(), folder / name); }
 
     bool countdownShows(int entry) {
         const auto& steps = ui().listCountDown;

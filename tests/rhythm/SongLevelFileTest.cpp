@@ -224,7 +224,6 @@ TEST(SongLevelFile, EveryPackagedChartParsesWithAllItsTiles) {
     TestEngine test(tunefall::test::withGameAssets());
     const auto data = SongData::LoadPackaged();
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->listSong.size(), 3u);
     int charts = 0;
     for (const Song& song : data->listSong) {
         for (DifficultMode difficulty : {DifficultMode::easy, DifficultMode::normal, DifficultMode::hard}) {
@@ -253,6 +252,6 @@ TEST(SongLevelFile, EveryPackagedChartParsesWithAllItsTiles) {
             ++charts;
         }
     }
-    EXPECT_EQ(charts, 9);
+    EXPECT_EQ(charts, 3 * static_cast<int>(data->listSong.size()));
     EXPECT_FALSE(test.loggedContaining("left out"));
 }

@@ -61,4 +61,13 @@ void TestEngine::writeAsset(const std::string& relativePath, std::string_view co
     std::ofstream(file, std::ios::binary) << content;
 }
 
+void TestEngine::copyGameAssets(std::initializer_list<std::string_view> relativePaths) {
+    for (std::string_view relative : relativePaths) {
+        const std::filesystem::path target = assetsDir_ / relative;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy(std::filesystem::path(TUNEFALL_ASSETS_DIR) / relative, target,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 }  // namespace tunefall::test

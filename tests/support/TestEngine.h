@@ -3,6 +3,7 @@
 // a fixed random seed, captured log lines, and frames stepped by the test.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Writes a file under the assets folder (folders created as needed).
     void writeAsset(const std::string& relativePath, std::string_view content);
+    // Copies files or whole folders of the game's packaged assets into this
+    // engine's own assets folder, for tests that mix packaged and made-up assets.
+    void copyGameAssets(std::initializer_list<std::string_view> relativePaths);
 
     const LogCapture& logs() const { return logs_; }
     bool logged(std::string_view exactText) const { return logs_.countExact(exactText) > 0; }

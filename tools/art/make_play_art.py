@@ -3,7 +3,8 @@
 
 Tiles, long-tile bodies and tails per lane (player and muted opponent tint),
 the tap-line keys (idle and lit), a hit-burst flip-book, the health bar with
-its two faces, and one stage background per packaged song. 100 pixels per unit.
+its two faces, and the stage backgrounds (one per song of weeks 0 and 1, one
+per later story week). 100 pixels per unit.
 
 Run from anywhere: python3 tools/art/make_play_art.py [--only PREFIX]
 """
@@ -312,10 +313,12 @@ def face(hair, losing):
 
 # ---------------------------------------------------------------- stages
 
-# The stage was drawn for a 9:16 portrait screen, 720 x 1280; its scenery
-# goes on STAGE_MARGIN pixels to each side so that wider screens (tablets,
-# landscape up to 21:9, with the camera's focus moving) see no strips. The
-# drawing functions keep the portrait centre at x 0..STAGE_W.
+# A stage is drawn for a 9:16 portrait screen, 720 x 1280; its scenery goes
+# on STAGE_MARGIN pixels to each side so that wider screens (tablets,
+# landscape up to 21:9, with the camera's focus moving the stage) see no
+# strips. The drawing functions keep the portrait centre at x 0..STAGE_W and
+# draw the sides with a random generator of their own, so the centre stays
+# as it was drawn for portrait.
 STAGE_W, STAGE_H = 720, 1280
 STAGE_MARGIN = 1080
 LEFT, RIGHT = -STAGE_MARGIN, STAGE_W + STAGE_MARGIN
@@ -335,26 +338,63 @@ class StageArt(Art):
         Canvas.shade(self, lambda x, y: sdf(x - m, y), lambda x, y: paint(x - m, y), moved)
 
 
-def floor(c, top, near, far):
-    c.shade(box(LEFT - 10, top, FULL_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
-
-
-def sky(c, top, bottom, y1):
-    c.shade(box(LEFT, 0, FULL_W, STAGE_H, 0), vertical_gradient(hex_color(top), hex_color(bottom), 0, y1))
-
-
 def side_spans():
     """The two strips beside the portrait centre, as (x0, x1)."""
     return ((LEFT, 0), (STAGE_W, RIGHT))
 
 
-def stars(c, rng, count, x0, x1):
+def floor(c, top, near, far):
+    c.shade(box(LEFT - 10, top, FULL_W + 20, STAGE_H - top + 10, 0), vertical_gradient(far, near, top, STAGE_H))
+
+
+def stage_sky(top, bottom, until):
+    """A stage canvas whose sky runs from `top` down to `bottom` at y = `until`."""
+    c = StageArt()
+    c.shade(box(LEFT, 0, FULL_W, STAGE_H, 0), vertical_gradient(hex_color(top), hex_color(bottom), 0, until))
+    return c
+
+
+def lit_disc(c, x, y, r, halo, core, reach, strength):
+    """A sun, moon or lamp: a disc in `core` inside a soft glow of `halo`."""
+    glow(c, disc(x, y, r), hex_color(halo), reach, strength)
+    c.fill(disc(x, y, r), hex_color(core))
+
+
+def stars(c, rng, count, x0, x1, bottom, largest):
     for _ in range(count):
-        x, y = rng.uniform(x0, x1), rng.uniform(0, 560)
-        c.fill(disc(x, y, rng.uniform(0.8, 2.0)), (1, 1, 1, rng.uniform(0.3, 0.9)))
+        x, y = rng.uniform(x0, x1), rng.uniform(0, bottom)
+        c.fill(disc(x, y, rng.uniform(0.8, largest)), (1, 1, 1, rng.uniform(0.3, 0.9)))
 
 
-def house(c, rng, x, w):
+def side_stars(c, rng, per_side, bottom, largest):
+    for x0, x1 in side_spans():
+        stars(c, rng, per_side, x0, x1, bottom, largest)
+
+
+def row_of(c, rng, draw, first_x, widths):
+    """Buildings side by side: the centre's row as it was, then the sides', each with `draw(c, rng, x, w)`."""
+    x = first_x
+    while x < STAGE_W:
+        w = rng.randint(*widths)
+        draw(c, rng, x, w)
+        x += w
+    return x
+
+
+def side_rows(c, rng, draw, first_x, centre_end, widths):
+    x = centre_end
+    while x < RIGHT:
+        w = rng.randint(*widths)
+        draw(c, rng, x, w)
+        x += w
+    x = first_x
+    while x > LEFT:
+        w = rng.randint(*widths)
+        x -= w
+        draw(c, rng, x, w)
+
+
+def night_house(c, rng, x, w):
     """One house of the night street, w wide from x, with its lit and dark windows."""
     h = rng.randint(260, 520)
     top = 880 - h
@@ -384,27 +424,12 @@ def night_street():
     """Phố đêm: a violet night, a moon, houses with lit windows, lamps over a wet street."""
     rng = random.Random(7)
     sides = random.Random(70)
-    c = StageArt()
-    sky(c, "#0b0a24", "#3b1f5c", 900)
-    stars(c, rng, 70, 0, STAGE_W)
-    for x0, x1 in side_spans():
-        stars(c, sides, 105, x0, x1)
-    glow(c, disc(560, 170, 60), hex_color("#fff4c2"), 70, 0.35)
-    c.fill(disc(560, 170, 60), hex_color("#fff1c9"))
-    x = -20
-    while x < STAGE_W:
-        w = rng.randint(90, 150)
-        house(c, rng, x, w)
-        x += w
-    while x < RIGHT:
-        w = sides.randint(90, 150)
-        house(c, sides, x, w)
-        x += w
-    x = -20
-    while x > LEFT:
-        w = sides.randint(90, 150)
-        x -= w
-        house(c, sides, x, w)
+    c = stage_sky("#0b0a24", "#3b1f5c", 900)
+    stars(c, rng, 70, 0, STAGE_W, 560, 2.0)
+    side_stars(c, sides, 105, 560, 2.0)
+    lit_disc(c, 560, 170, 60, "#fff4c2", "#fff1c9", 70, 0.35)
+    end = row_of(c, rng, night_house, -20, (90, 150))
+    side_rows(c, sides, night_house, -20, end, (90, 150))
     floor(c, 880, hex_color("#2a2342"), hex_color("#14112a"))
     c.fill(box(LEFT, 872, FULL_W, 16, 0), hex_color("#3d3460"))
     for lx in (110, 610, -390, -890, 1110, 1610):
@@ -443,10 +468,8 @@ def autumn_park():
     """Mùa thu Hà Nội: a warm evening sky, round golden trees, a lake, a bench and falling leaves."""
     rng = random.Random(11)
     sides = random.Random(110)
-    c = StageArt()
-    sky(c, "#f7b267", "#fde4b8", 760)
-    glow(c, disc(330, 300, 64), hex_color("#fff3d6"), 110, 0.5)
-    c.fill(disc(330, 300, 64), hex_color("#fff6e0"))
+    c = stage_sky("#f7b267", "#fde4b8", 760)
+    lit_disc(c, 330, 300, 64, "#fff3d6", "#fff6e0", 110, 0.5)
     c.fill(lambda x, y: y - (700 + 30 * math.sin(x / 110)), hex_color("#d98e5b"), (LEFT, 660, RIGHT, 770))
     c.shade(box(LEFT - 10, 760, FULL_W + 20, 140, 0),
             vertical_gradient(hex_color("#8fb8c9"), hex_color("#6a97ad"), 760, 900))
@@ -459,9 +482,8 @@ def autumn_park():
     for tx, ty, r in ((-260, 470, 140), (-620, 400, 165), (-960, 520, 120),
                       (990, 450, 150), (1330, 390, 170), (1680, 500, 130)):
         park_tree(c, sides, tx, ty, r, leaf_colors)
-    park_bench(c, 470)
-    park_bench(c, -760)
-    park_bench(c, 1460)
+    for x in (470, -760, 1460):
+        park_bench(c, x)
     falling_leaves(c, rng, 46, 0, STAGE_W, leaf_colors)
     for x0, x1 in side_spans():
         falling_leaves(c, sides, 69, x0, x1, leaf_colors)
@@ -479,8 +501,7 @@ def studio_speaker(c, sx):
 
 def starter_studio():
     """The tutorial's studio: a lit wall with foam panels, a window, two speakers and a mixing desk."""
-    c = StageArt()
-    sky(c, "#2b3a67", "#4b5d95", 880)
+    c = stage_sky("#2b3a67", "#4b5d95", 880)
     for col in range(-10, 16):
         for row in range(4):
             x, y = 40 + col * 110, 120 + row * 110
@@ -509,10 +530,142 @@ def starter_studio():
     return c
 
 
+TUBE_WALLS = ["#e8c37a", "#d98f6a", "#a9c4a0", "#e3a6a0", "#c7b38a"]
+
+
+def tube_house(c, rng, x, w):
+    """One tube house of the old town, w wide from x: a tiled roof edge and shuttered windows."""
+    top = 880 - rng.randint(380, 560)
+    wall = hex_color(rng.choice(TUBE_WALLS))
+    c.fill(box(x, top, w - 4, 900 - top, 2), darker(wall, 0.1))
+    c.fill(box(x - 6, top - 14, w + 8, 18, 3), hex_color("#7a3f2c"))
+    for wy in range(int(top) + 36, 800, 120):
+        for wx in (x + 18, x + w / 2 + 6):
+            c.fill(box(wx, wy, w / 2 - 34, 70, 4), hex_color("#3f5a4e"))
+            c.fill(box(wx + (w / 2 - 34) / 2 - 2, wy, 4, 70, 0), hex_color("#2c4038"))
+        c.fill(box(x + 10, wy + 82, w - 24, 8, 3), hex_color("#5a4a3a"))
+
+
+def puddle(c, px, pw):
+    py = 1000 + (px % 7) * 30
+    c.fill(lambda x, y, px=px, pw=pw, py=py: math.hypot((x - px - pw / 2) / (pw / 2), (y - py) / 14) - 1,
+           with_alpha(hex_color("#b9c6dc"), 0.35), (px - 4, py - 18, px + pw + 4, py + 18))
+
+
+def rain(c, rng, count, x0, x1):
+    for _ in range(count):
+        x, y = rng.uniform(x0, x1), rng.uniform(0, 1200)
+        c.fill(line(x, y, x - 6, y + 26, 2), with_alpha(hex_color("#e6eefc"), 0.45))
+
+
+def rainy_old_town():
+    """Week 2: an old-town lane on a rainy afternoon: tube houses with shutters, a grey sky, rain and puddles."""
+    rng = random.Random(23)
+    sides = random.Random(230)
+    c = stage_sky("#5d6b86", "#a9b6c8", 880)
+    for cx, cy, r in ((120, 150, 90), (260, 120, 110), (520, 170, 120), (660, 130, 80),
+                      (-180, 140, 100), (-520, 170, 120), (-880, 120, 90),
+                      (900, 160, 110), (1240, 130, 100), (1600, 170, 120)):
+        c.fill(disc(cx, cy, r), with_alpha(hex_color("#7f8ca3"), 0.55))
+    end = row_of(c, rng, tube_house, -10, (110, 160))
+    side_rows(c, sides, tube_house, -10, end, (110, 160))
+    floor(c, 880, hex_color("#4a5266"), hex_color("#2f3545"))
+    c.fill(box(LEFT, 872, FULL_W, 14, 0), hex_color("#6b7388"))
+    for px, pw in ((90, 160), (420, 220), (300, 120), (-700, 180), (-330, 140), (940, 200), (1380, 150)):
+        puddle(c, px, pw)
+    rain(c, rng, 160, 0, STAGE_W)
+    for x0, x1 in side_spans():
+        rain(c, sides, 240, x0, x1)
+    return c
+
+
+def bamboo(c, rng, bx):
+    for k in range(5):
+        top = 420 + rng.randint(0, 60)
+        c.fill(box(bx + k * 7, top, 5, 470 - top + 420, 2), hex_color("#3f7d36"))
+    for k in range(6):
+        ly = 430 + k * 50
+        c.fill(rotated(bounded(lambda px, py, bx=bx, ly=ly: math.hypot((px - bx - 30) / 3, py - ly) - 7,
+                               bx + 5, ly - 8, bx + 55, ly + 8), -25, bx + 20, ly), hex_color("#67b84e"))
+
+
+def river_village():
+    """Week 4: a village by the river at noon: green hills, bamboo, a boat and a wooden jetty."""
+    rng = random.Random(31)
+    sides = random.Random(310)
+    c = stage_sky("#7ec8f0", "#d6f0ff", 700)
+    lit_disc(c, 140, 160, 56, "#fff8d0", "#fffbe6", 80, 0.5)
+    for cx, cy, r in ((420, 150, 40), (470, 140, 50), (530, 160, 36),
+                      (-420, 130, 44), (-370, 120, 52), (-900, 170, 40), (1050, 140, 48), (1100, 130, 40)):
+        c.fill(disc(cx, cy, r), with_alpha(WHITE, 0.9))
+    c.fill(lambda x, y: y - (560 + 70 * math.sin(x / 150 + 1.2)), hex_color("#5fae5a"), (LEFT, 470, RIGHT, 760))
+    c.fill(lambda x, y: y - (640 + 40 * math.sin(x / 90)), hex_color("#4a9648"), (LEFT, 590, RIGHT, 760))
+    c.shade(box(LEFT - 10, 700, FULL_W + 20, 190, 0),
+            vertical_gradient(hex_color("#4fa3c7"), hex_color("#2f7fa6"), 700, 890))
+    for i in range(-16, 26):
+        c.fill(box(30 + i * 70, 730 + (i % 4) * 36, 44, 4, 2), with_alpha(WHITE, 0.4))
+    c.fill(poly([(420, 790), (600, 790), (570, 830), (450, 830)]), hex_color("#6b4226"))
+    c.fill(poly([(500, 790), (505, 700), (560, 760)]), hex_color("#f3e2b8"))
+    for bx in (40, 80, 640, 680):
+        bamboo(c, rng, bx)
+    for bx in (-300, -260, -760, -1000, 1000, 1040, 1420, 1700):
+        bamboo(c, sides, bx)
+    floor(c, 880, hex_color("#8a6a3e"), hex_color("#b08a55"))
+    for i in range(-12, 20):
+        c.fill(box(i * 92, 884, 84, 18, 3), hex_color("#9c7a48"))
+    c.fill(box(LEFT, 1060, FULL_W, 220, 0), with_alpha(hex_color("#4a3a20"), 0.3))
+    return c
+
+
+def palm(c, px, lean):
+    trunk = [(px + lean * k * 4, 880 - k * 60) for k in range(7)]
+    for a, b in zip(trunk, trunk[1:]):
+        c.fill(line(a[0], a[1], b[0], b[1], 14), hex_color("#2a1c14"))
+    tx, ty = trunk[-1]
+    for angle in range(0, 360, 45):
+        ax = tx + 90 * math.cos(math.radians(angle))
+        ay = ty + 40 * math.sin(math.radians(angle)) + 20
+        c.fill(line(tx, ty, ax, ay, 12), hex_color("#0f2a1e"))
+
+
+def seaside_night():
+    """Week 5: the seaside at night: a full moon over the sea, its path of light, palms and a lighthouse."""
+    rng = random.Random(43)
+    sides = random.Random(430)
+    c = stage_sky("#06142e", "#1d3f73", 700)
+    stars(c, rng, 90, 0, STAGE_W, 520, 2.2)
+    side_stars(c, sides, 135, 520, 2.2)
+    lit_disc(c, 360, 260, 70, "#dfefff", "#f3f8ff", 120, 0.45)
+    c.shade(box(LEFT - 10, 640, FULL_W + 20, 250, 0),
+            vertical_gradient(hex_color("#163a66"), hex_color("#0b2140"), 640, 890))
+    for i in range(14):
+        w = 160 - i * 9
+        c.fill(box(360 - w / 2, 650 + i * 17, w, 5, 2), with_alpha(hex_color("#cfe6ff"), 0.5 - i * 0.025))
+    c.fill(box(600, 470, 40, 180, 6), hex_color("#e9edf5"))
+    for k in range(3):
+        c.fill(box(600, 500 + k * 50, 40, 14, 0), hex_color("#d9485f"))
+    glow(c, disc(620, 455, 14), hex_color("#fff2a8"), 70, 0.55)
+    c.fill(box(596, 440, 48, 30, 6), hex_color("#fff2a8"))
+    for px, lean in ((70, 1), (170, -1), (-330, 1), (-780, -1), (-960, 1), (950, -1), (1330, 1), (1690, -1)):
+        palm(c, px, lean)
+    floor(c, 880, hex_color("#2b2a44"), hex_color("#4a4262"))
+    c.fill(box(LEFT, 872, FULL_W, 14, 0), hex_color("#c9b98f"))
+    for i in range(12):
+        c.fill(disc(rng.uniform(0, STAGE_W), rng.uniform(920, 1240), rng.uniform(2, 4)), with_alpha(WHITE, 0.2))
+    for x0, x1 in side_spans():
+        for i in range(18):
+            c.fill(disc(sides.uniform(x0, x1), sides.uniform(920, 1240), sides.uniform(2, 4)), with_alpha(WHITE, 0.2))
+    return c
+
+
 STAGES = {
     "bao-khang_pho-dem": night_street,
     "linh-lan_mua-thu-ha-noi": autumn_park,
     "tutorial": starter_studio,
+    # Shared by the songs of one story week.
+    "old-town-rain": rainy_old_town,
+    "river-village": river_village,
+    "seaside-night": seaside_night,
 }
 
 
@@ -535,8 +688,8 @@ def sprites():
     for side, hair in (("player", hex_color("#2f7de1")), ("opponent", hex_color("#b0304a"))):
         out[f"face_{side}"] = lambda h=hair: face(h, False)
         out[f"face_{side}_lose"] = lambda h=hair: face(h, True)
-    for song_id, draw in STAGES.items():
-        out[f"stage_{song_id}"] = draw
+    for picture, draw in STAGES.items():
+        out[f"stage_{picture}"] = draw
     return out
 
 

@@ -4,14 +4,16 @@ animation clips and controllers next to them.
 
 - Player: a boy in a red cap with a microphone, standing on the right and
   facing left.
-- Opponent: a girl with long hair in a pink dress, standing on the left and
-  facing right.
+- Opponents, standing on the left and facing right: the girl with long hair
+  in a pink dress ("girl"), the same girl in mint and in sunflower yellow
+  ("girl_mint", "girl_sun"), and a rival boy in a yellow or a cyan cap
+  ("rival", "rival_night"). Each song's stage picks one.
 
 Each singer has a two-frame idle bop, one pose per lane (leaning and pointing
 left, down, up, right on screen), a miss pose and two head portraits for the
 health bar (normal and losing, 96x96); 256x256 pixels, 100 pixels
 per unit, feet on the bottom row band. Run from anywhere:
-python3 tools/art/make_singers.py
+python3 tools/art/make_singers.py [--only NAME]
 """
 import json
 import math
@@ -39,6 +41,17 @@ GIRL = {
     "pants": hex_color("#ff5ca8"), "shoes": hex_color("#6b2a5e"), "hair": hex_color("#40205c"),
     "bow": hex_color("#ffd166"),
 }
+
+GIRL_MINT = dict(GIRL, shirt=hex_color("#3fd0b0"), shirt_dark=hex_color("#2a9c86"), pants=hex_color("#3fd0b0"),
+                 shoes=hex_color("#1e4f5a"), hair=hex_color("#1f1a2e"), bow=hex_color("#ffffff"))
+GIRL_SUN = dict(GIRL, shirt=hex_color("#ffb23e"), shirt_dark=hex_color("#d98a1c"), pants=hex_color("#ffb23e"),
+                shoes=hex_color("#7a3b12"), hair=hex_color("#6b3a1e"), bow=hex_color("#ff5c7a"))
+RIVAL = dict(BOY, facing=1, shirt=hex_color("#7bd34a"), shirt_dark=hex_color("#4f9e2c"), pants=hex_color("#2d2d4a"),
+             cap=hex_color("#ffcc33"), hair=hex_color("#1c1c1c"))
+RIVAL_NIGHT = dict(BOY, facing=1, shirt=hex_color("#8a5cff"), shirt_dark=hex_color("#6236d1"),
+                   pants=hex_color("#1f2340"), cap=hex_color("#22d3ee"), hair=hex_color("#2b1a10"))
+SINGERS = (("boy", BOY), ("girl", GIRL), ("girl_mint", GIRL_MINT), ("girl_sun", GIRL_SUN), ("rival", RIVAL),
+           ("rival_night", RIVAL_NIGHT))
 
 # Screen directions of the arm for each pose, before the singer's facing.
 POSES = {
@@ -268,7 +281,10 @@ def write_json(path, value):
 def main():
     os.makedirs(OUT, exist_ok=True)
     count = 0
-    for name, style in (("boy", BOY), ("girl", GIRL)):
+    only = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--only" else None
+    for name, style in SINGERS:
+        if only and name != only:
+            continue
         for pose in POSES:
             draw_singer(style, pose).write_png(os.path.join(OUT, f"{name}_{pose}.png"))
             count += 1

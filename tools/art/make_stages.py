@@ -26,13 +26,32 @@ FOOT_BELOW_CENTRE = 1.18
 # camera's focus moving it (tools/art/make_play_art.py); the floor below it too.
 BACKDROP_WIDTH = 28.8
 
-# Each stage's picture (tools/art/make_play_art.py) and the colour of its
-# floor's bottom edge, which the flat floor below the picture continues.
+# Each song's stage: its picture (tools/art/make_play_art.py; named after the
+# song in weeks 0 and 1, after the place for a later week's songs), the colour
+# of the picture floor's bottom edge, which the flat floor below it continues,
+# the opponent's art (tools/art/make_singers.py) and, for story songs, the
+# opponent's dialog tag and shown name.
+OLD_TOWN = {"picture": "old-town-rain", "floor": "#4a5266"}
+RIVER = {"picture": "river-village", "floor": "#775c35"}
+SEASIDE = {"picture": "seaside-night", "floor": "#2b2a44"}
 STAGES = {
-    "tutorial": {"floor": "#2d2540"},
-    "linh-lan_mua-thu-ha-noi": {"floor": "#905f32", "opponent": ("linhlan", "Linh Lan")},
-    "bao-khang_pho-dem": {"floor": "#2a2342", "opponent": ("baokhang", "Bảo Khang")},
+    "tutorial": {"picture": "tutorial", "floor": "#2d2540", "art": "girl"},
+    "linh-lan_mua-thu-ha-noi": {"picture": "linh-lan_mua-thu-ha-noi", "floor": "#905f32", "art": "girl",
+                                "opponent": ("linhlan", "Linh Lan")},
+    "bao-khang_pho-dem": {"picture": "bao-khang_pho-dem", "floor": "#2a2342", "art": "girl",
+                          "opponent": ("baokhang", "Bảo Khang")},
+    "thu-trang_giot-mua-ben-them": dict(OLD_TOWN, art="girl_mint", opponent=("thutrang", "Thu Trang")),
+    "minh-quan_con-duong-xua": dict(OLD_TOWN, art="rival", opponent=("minhquan", "Minh Quân")),
+    "ha-my_nang-tren-pho": dict(OLD_TOWN, art="girl_sun", opponent=("hamy", "Hà My")),
+    "duc-anh_song-que": dict(RIVER, art="rival", opponent=("ducanh", "Đức Anh")),
+    "kim-ngan_hoa-sua-tan": dict(RIVER, art="girl_sun", opponent=("kimngan", "Kim Ngân")),
+    "tuan-vu_buoc-chan-mua-he": dict(RIVER, art="rival_night", opponent=("tuanvu", "Tuấn Vũ")),
+    "lan-chi_dem-trang-sang": dict(SEASIDE, art="girl_mint", opponent=("lanchi", "Lan Chi")),
+    "hoang-nam_gio-bien": dict(SEASIDE, art="rival_night", opponent=("hoangnam", "Hoàng Nam")),
+    "mai-phuong_canh-dieu-tuoi-tho": dict(SEASIDE, art="girl_sun", opponent=("maiphuong", "Mai Phương")),
+    "quoc-bao_nhip-tim-thanh-pho": dict(SEASIDE, art="rival", opponent=("quocbao", "Quốc Bảo")),
 }
+OPPONENT_ARTS = sorted({stage["art"] for stage in STAGES.values()})
 PLAYER_NAME = "Zuvo"
 # The picture moves this share less than the singers when the view slides
 # between them, so it reads as further away.
@@ -75,18 +94,18 @@ def stage(song_id, colors):
     backdrop = [
         flat("Floor", colors["floor"], 0, floor_top - 4.0, BACKDROP_WIDTH, 8.0, -28),
         {"name": "Picture", "position": [0, picture_y, 0],
-         "components": [{"type": "SpriteRenderer", "sprite": "play/stage_" + song_id, "sortingOrder": -27},
+         "components": [{"type": "SpriteRenderer", "sprite": "play/stage_" + colors["picture"], "sortingOrder": -27},
                         {"type": "ParallaxBackground", "parallaxEffectMultiplier": PICTURE_PARALLAX}]},
     ]
     # Songs with a pre-song dialog run it as their one opening animation.
-    opening = [dialog(*colors["opponent"])] if "opponent" in colors else []
+    opening = [dialog(*colors["opponent"], colors["art"])] if "opponent" in colors else []
     return {"root": {
         "name": "Stage " + song_id,
         "components": [{"type": "MapData", "myPlayer": {"ref": "player-character"},
                         "opPlayer": {"ref": "opponent-character"},
                         "listStartAnimation": [{"ref": "dialog"}] if opening else []}],
         "children": backdrop + [
-            singer("Opponent", "opponent", "girl", -SINGER_X, 1),
+            singer("Opponent", "opponent", colors["art"], -SINGER_X, 1),
             singer("Player", "player", "boy", SINGER_X, 2),
         ] + opening,
     }}
@@ -127,7 +146,7 @@ def speaker_picture(name, id, side, art, shown_name, x):
     }
 
 
-def dialog(opponent_tag, opponent_name):
+def dialog(opponent_tag, opponent_name, opponent_art):
     """The speech box: a screen overlay with both speakers' pictures on its top
     edge; a tap on the box completes the line or moves on. Hidden until loaded.
     The opponent's picture is named after its tag, for custom speakers."""
@@ -145,7 +164,7 @@ def dialog(opponent_tag, opponent_name):
             {"name": "Box", "rect": ui_rect((0.5, 0), (600, 250), (0, 200)),
              "components": [{"type": "Image", "sprite": "play/ui_speech_box"}],
              "children": [
-                 speaker_picture(opponent_tag, "dialog-opponent", "opponent", "girl", opponent_name, 96),
+                 speaker_picture(opponent_tag, "dialog-opponent", "opponent", opponent_art, opponent_name, 96),
                  speaker_picture("zuvo", "dialog-player", "player", "boy", PLAYER_NAME, -96),
                  {"name": "Line", "rect": ui_rect((0, 0), (-72, -110), (0, -18), (1, 1)),
                   "components": [ui_label("", 30, "#2B2350", "upperLeft", id="dialog-text", fontStyle="normal",
@@ -180,7 +199,7 @@ def main():
     plain.write_png(os.path.join(ASSETS, PLAIN + ".png"))
     for song_id, colors in STAGES.items():
         write_json(os.path.join(ASSETS, "maps", song_id + ".template.json"), stage(song_id, colors))
-    for art in ("boy", "girl"):
+    for art in ["boy"] + OPPONENT_ARTS:
         icon = 96  # tools/art/make_singers.py draws the icons 96 pixels square
         write_json(os.path.join(ASSETS, talk_sprite(art) + ".sprite.json"),
                    {"image": f"singers/{art}_icon", "rect": [0, 0, icon, icon - 8], "pivot": [0.5, 0.5],

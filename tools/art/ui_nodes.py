@@ -44,14 +44,21 @@ def call(target, method, argument=None):
     return entry
 
 
-def button(name, label, r, on_click, color="#3A7BD5", label_size=32, sprite=None, id=None):
-    """A button with a centred bold label; on_click is a list of call(...)."""
+def button(name, label, r, on_click=(), color="#3A7BD5", label_size=32, sprite=None, id=None, button_id=None,
+           label_color="#FFFFFF", sound=None):
+    """A button with a centred bold label; on_click is a list of call(...).
+    id names the button's object, button_id its Button component; sound is
+    one of the click sounds "se_bt", "se_bt_ok", "se_bt_cancel"."""
     look = image(color, id=name + "-image")
     if sprite:
         look["sprite"] = sprite
-    return ui(name, r,
-              [look, {"type": "Button", "targetGraphic": {"ref": name + "-image"}, "onClick": list(on_click)}],
-              [ui("Label", stretch(), [text(label, label_size, fontStyle="bold", raycastTarget=False)])], id=id)
+    control = {"type": "Button", "targetGraphic": {"ref": name + "-image"}, "onClick": list(on_click)}
+    if button_id:
+        control["id"] = button_id
+    components = [look, control] + ([{"type": "ButtonSound", "buttonType": sound}] if sound else [])
+    return ui(name, r, components,
+              [ui("Label", stretch(), [text(label, label_size, label_color, fontStyle="bold", raycastTarget=False)])],
+              id=id)
 
 
 def canvas(name, components=(), children=(), sorting_order=None, fit_phone=True, id=None):

@@ -27,7 +27,7 @@ GRID_TOLERANCE = 1e-4
 LONG_TILE_SIZE = 2.8
 MIN_END_GAP = 2.0
 RECORD_FIELDS = ("songName", "singer", "id", "fileId", "speedMultipleEasy", "speedMultiple", "speedMultipleHard",
-                 "hasVocal", "week", "isDataSwap", "unlock", "IsOnline", "hasSongData", "costAds",
+                 "hasVocal", "week", "myCharacterIcon", "opCharacterIcon", "isDataSwap", "unlock", "IsOnline", "hasSongData", "costAds",
                  "songNameUnicode", "singerUnicode")
 
 _DECIMATION = 8
@@ -114,7 +114,7 @@ def check_audio(song, notes, music, report):
         report.check(len(left) == frames, "%s decodes gaplessly to %d frames (%.2f s; expected %d)"
                      % (name, len(left), seconds, frames))
         report.check(96 <= kbps <= 128.5, "%s is %.0f kbps" % (name, kbps))
-        report.check(60.0 <= seconds <= 75.0, "%s lasts %.1f s" % (name, seconds))
+        report.check(55.0 <= seconds <= 75.0, "%s lasts %.1f s" % (name, seconds))
     music_file = _audio_files(song)[0]
     if music_file in decoded:
         offsets = kick_offsets(song, decoded[music_file])
@@ -255,10 +255,22 @@ def check_song_list(assets, report):
     report.check([r.get("id") for r in records] == [s.id for s in SONGS], "song list order %s"
                  % [r.get("id") for r in records])
     report.check(all(tuple(r) == RECORD_FIELDS for r in records), "song records have exactly the record fields")
-    report.check([r.get("week") for r in records] == [0, 1, 1], "weeks 0, 1, 1")
+    weeks = [r.get("week") for r in records]
+    report.check(weeks == [s.week for s in SONGS] and weeks == sorted(weeks) and weeks[0] == 0
+                 and weeks.count(0) == 1, "weeks in order, the tutorial alone in week 0: %s" % weeks)
+    story = sorted(set(weeks) - {0})
+    report.check(len(story) >= 3 and any(w not in story for w in range(1, story[-1])),
+                 "story weeks %s, with an empty week among them for the picker to skip" % story)
+    icons = [(r.get("myCharacterIcon"), r.get("opCharacterIcon")) for r in records]
+    report.check(all(_sprite_exists(assets, icon) for pair in icons for icon in pair),
+                 "every song's two singer icons exist")
     folded = all(r["songNameUnicode"].isascii() and r["singerUnicode"].isascii() for r in records)
     report.check(folded, "search names are free of diacritics: %s"
                  % ", ".join("%s / %s" % (r["songNameUnicode"], r["singerUnicode"]) for r in records))
+
+
+def _sprite_exists(assets, name):
+    return isinstance(name, str) and os.path.isfile(os.path.join(assets, name + ".png"))
 
 
 def check_all(assets, songs):

@@ -2,7 +2,8 @@
 """Writes the pre-song dialogues of the story songs, assets/maps/<song id>Dialogue.txt.
 
 One line per line feed: a colon, the speaker's tag, a colon and the text.
-"zuvo" is the player's boy; the other tag names the opponent girl of the song.
+"zuvo" is the player's boy; the other tag names the song's opponent, whose
+picture in the stage's dialog carries that name (tools/art/make_stages.py).
 Run from anywhere: python3 tools/content/make_dialogues.py
 """
 import os
@@ -22,6 +23,58 @@ DIALOGUES = {
         ("baokhang", "Nhịp ở đây nhanh hơn nhiều đấy, cẩn thận nhé!"),
         ("zuvo", "Càng nhanh càng vui."),
         ("baokhang", "Lên nhạc đi!"),
+    ],
+    "thu-trang_giot-mua-ben-them": [
+        ("thutrang", "Trời mưa rồi, phố cổ vắng quá nhỉ?"),
+        ("zuvo", "Mưa thì càng hợp để hát chứ!"),
+        ("thutrang", "Vậy nghe tiếng mưa mà giữ nhịp nhé."),
+    ],
+    "minh-quan_con-duong-xua": [
+        ("minhquan", "Con đường này tớ đi hát mỗi ngày."),
+        ("zuvo", "Hôm nay có thêm tớ đi cùng."),
+        ("minhquan", "Theo kịp bước tớ thì hẵng nói!"),
+    ],
+    "ha-my_nang-tren-pho": [
+        ("hamy", "Mưa tạnh, nắng lên rồi kìa!"),
+        ("zuvo", "Nắng lên là phải hát to hơn."),
+        ("hamy", "Thắng tớ thì cậu được đi tiếp."),
+        ("zuvo", "Chốt nhé!"),
+    ],
+    "duc-anh_song-que": [
+        ("ducanh", "Chào mừng đến làng ven sông."),
+        ("zuvo", "Nước sông hiền quá, nhưng tớ không hiền đâu."),
+        ("ducanh", "Để xem giọng cậu có vang qua sông không."),
+    ],
+    "kim-ngan_hoa-sua-tan": [
+        ("kimngan", "Mùa hoa sữa sắp hết rồi đấy."),
+        ("zuvo", "Thì hát một bài cho trọn mùa."),
+        ("kimngan", "Nhịp nhanh lắm, đừng để lạc nhé!"),
+    ],
+    "tuan-vu_buoc-chan-mua-he": [
+        ("tuanvu", "Mùa hè là mùa của tớ!"),
+        ("zuvo", "Nóng thế này mà cậu vẫn nhảy được à?"),
+        ("tuanvu", "Nhảy và hát cùng lúc, thử xem!"),
+    ],
+    "lan-chi_dem-trang-sang": [
+        ("lanchi", "Trăng sáng quá, biển cũng lặng."),
+        ("zuvo", "Đêm đẹp thế này phải có một bài hát."),
+        ("lanchi", "Hát nhẹ thôi, nhưng đừng sai nhịp."),
+    ],
+    "hoang-nam_gio-bien": [
+        ("hoangnam", "Gió biển mạnh đấy, giữ giọng cho chắc."),
+        ("zuvo", "Gió càng mạnh, tớ hát càng xa."),
+        ("hoangnam", "Vậy thì vào trận!"),
+    ],
+    "mai-phuong_canh-dieu-tuoi-tho": [
+        ("maiphuong", "Ngày xưa tớ thả diều ở bãi này."),
+        ("zuvo", "Hôm nay mình thả một bài hát lên trời."),
+        ("maiphuong", "Bay cao được thì tớ nhận thua."),
+    ],
+    "quoc-bao_nhip-tim-thanh-pho": [
+        ("quocbao", "Cậu đã đi hết các tuần rồi sao?"),
+        ("zuvo", "Chỉ còn cậu thôi."),
+        ("quocbao", "Nhịp của tớ là nhịp tim thành phố. Nhanh lắm đấy!"),
+        ("zuvo", "Tớ sẵn sàng."),
     ],
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates the demo songs: audio under assets/MusicData/, charts under
+"""Generates the packaged songs: audio under assets/MusicData/, charts under
 assets/Level/ and the song list assets/SongData.asset.json, then checks them.
 
 Run from anywhere:  python3 tools/content/make_songs.py [--only SONG_ID] [--no-check]
@@ -23,7 +23,6 @@ from render import render  # noqa: E402
 from songs import SONGS  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
-KBPS = 112
 SHORT_KEY_SONGS = ("tutorial", "linh-lan_mua-thu-ha-noi")
 
 
@@ -39,7 +38,10 @@ def song_record(song):
     return {
         "songName": song.title, "singer": song.singer, "id": song.id, "fileId": song.file_id,
         "speedMultipleEasy": easy, "speedMultiple": normal, "speedMultipleHard": hard,
-        "hasVocal": song.has_vocal, "week": song.week, "isDataSwap": False, "unlock": song.unlock,
+        "hasVocal": song.has_vocal, "week": song.week,
+        # The singer swap shows the two singers of the song's stage.
+        "myCharacterIcon": "singers/boy_icon", "opCharacterIcon": "singers/%s_icon" % song.opponent_art,
+        "isDataSwap": False, "unlock": song.unlock,
         "IsOnline": False, "hasSongData": True, "costAds": 0,
         "songNameUnicode": without_diacritics(song.title), "singerUnicode": without_diacritics(song.singer),
     }
@@ -61,10 +63,10 @@ def write_audio(song, notes):
     instrumental, vocals = render(song, notes)
     music = os.path.join(ASSETS, "MusicData")
     if vocals is None:
-        codec.write_mp3(os.path.join(music, song.file_id + ".mp3"), instrumental.left, instrumental.right, KBPS)
+        codec.write_mp3(os.path.join(music, song.file_id + ".mp3"), instrumental.left, instrumental.right, song.kbps)
         return
-    codec.write_mp3(os.path.join(music, song.file_id + "_Inst.mp3"), instrumental.left, instrumental.right, KBPS)
-    codec.write_mp3(os.path.join(music, song.file_id + "_Voices.mp3"), vocals.left, vocals.right, KBPS)
+    codec.write_mp3(os.path.join(music, song.file_id + "_Inst.mp3"), instrumental.left, instrumental.right, song.kbps)
+    codec.write_mp3(os.path.join(music, song.file_id + "_Voices.mp3"), vocals.left, vocals.right, song.kbps)
 
 
 def main():

@@ -1,4 +1,4 @@
-"""The three demo songs: identity, tempo, key, harmony, singers and phrase rhythms.
+"""The packaged songs: identity, tempo, key, harmony, singers and phrase rhythms.
 
 A phrase is two bars sung by one singer. Each rhythm lists its notes as
 (beat within the phrase, held length in beats or 0 for a short note, level,
@@ -49,6 +49,10 @@ class Singer:
 
 
 class Song:
+    # Audio bitrate and opponent art unless a song says otherwise.
+    kbps = 112
+    opponent_art = "girl"
+
     def __init__(self, **fields):
         self.__dict__.update(fields)
 
@@ -81,6 +85,100 @@ SONGS = (
         tonic=52, scale=MINOR, progression=(0, 2, 6, 5), bass_pattern="drive", hats="drive",
         speed_multiples=(1.0, 1.1, 1.3),
         opponent=Singer(52, 0.88, 1.3, 5.2, 0.3, 0.012, "aoe", -0.15),
+        player=Singer(64, 1.1, 1.05, 5.7, 0.35, 0.018, "eai", 0.15),
+    ),
+
+    # Week 2: a rainy afternoon in the old town.
+    Song(
+        id="thu-trang_giot-mua-ben-them", file_id="thu-trang_giot-mua-ben-them", title="Giọt Mưa Bên Thềm",
+        singer="Thu Trang", week=2, unlock=False, kbps=96, opponent_art="girl_mint",
+        bpm=96, has_vocal=True, seed=4004, cycles=5, rhythms=GENTLE_RHYTHMS, first_rhythm=1,
+        tonic=55, scale=MINOR, progression=(0, 3, 6, 4), bass_pattern="quarters", hats="offbeats",
+        speed_multiples=(0.9, 1.0, 1.1),
+        opponent=Singer(67, 1.12, 1.1, 5.4, 0.35, 0.02, "aoe", -0.15),
+        player=Singer(55, 0.95, 1.25, 5.0, 0.3, 0.014, "oau", 0.15),
+    ),
+    Song(
+        id="minh-quan_con-duong-xua", file_id="minh-quan_con-duong-xua", title="Con Đường Xưa",
+        singer="Minh Quân", week=2, unlock=False, kbps=96, opponent_art="rival",
+        bpm=112, has_vocal=False, seed=5005, cycles=6, rhythms=LIVELY_RHYTHMS, first_rhythm=1,
+        tonic=57, scale=MAJOR, progression=(0, 3, 4, 0), bass_pattern="octaves", hats="eighths",
+        speed_multiples=(0.9, 1.0, 1.2),
+        opponent=Singer(50, 0.86, 1.35, 5.0, 0.3, 0.012, "oae", -0.15),
+        player=Singer(62, 1.08, 1.05, 5.6, 0.35, 0.018, "eai", 0.15),
+    ),
+    Song(
+        id="ha-my_nang-tren-pho", file_id="ha-my_nang-tren-pho", title="Nắng Trên Phố",
+        singer="Hà My", week=2, unlock=False, kbps=96, opponent_art="girl_sun",
+        bpm=124, has_vocal=False, seed=6006, cycles=7, rhythms=LIVELY_RHYTHMS, first_rhythm=2,
+        tonic=60, scale=MAJOR, progression=(0, 5, 3, 4), bass_pattern="drive", hats="eighths",
+        speed_multiples=(1.0, 1.1, 1.2),
+        opponent=Singer(72, 1.18, 1.0, 6.0, 0.4, 0.02, "aei", -0.15),
+        player=Singer(60, 1.0, 1.2, 5.2, 0.3, 0.015, "oau", 0.15),
+    ),
+    # Week 4: the river village (week 3 has no songs yet; the week picker skips it).
+    Song(
+        id="duc-anh_song-que", file_id="duc-anh_song-que", title="Sông Quê",
+        singer="Đức Anh", week=4, unlock=False, kbps=96, opponent_art="rival",
+        bpm=92, has_vocal=True, seed=7007, cycles=5, rhythms=GENTLE_RHYTHMS, first_rhythm=2,
+        tonic=53, scale=MAJOR, progression=(0, 4, 5, 3), bass_pattern="quarters", hats="offbeats",
+        speed_multiples=(0.9, 1.0, 1.1),
+        opponent=Singer(48, 0.88, 1.3, 4.8, 0.3, 0.012, "aou", -0.15),
+        player=Singer(60, 1.1, 1.05, 5.6, 0.35, 0.02, "eia", 0.15),
+    ),
+    Song(
+        id="kim-ngan_hoa-sua-tan", file_id="kim-ngan_hoa-sua-tan", title="Hoa Sữa Tàn",
+        singer="Kim Ngân", week=4, unlock=False, kbps=96, opponent_art="girl_sun",
+        bpm=132, has_vocal=False, seed=8008, cycles=7, rhythms=LIVELY_RHYTHMS, first_rhythm=4,
+        tonic=56, scale=MINOR, progression=(0, 5, 6, 4), bass_pattern="octaves", hats="drive",
+        speed_multiples=(1.0, 1.1, 1.3),
+        opponent=Singer(68, 1.15, 1.05, 5.8, 0.4, 0.02, "eao", -0.15),
+        player=Singer(56, 0.93, 1.3, 5.0, 0.3, 0.012, "oau", 0.15),
+    ),
+    Song(
+        id="tuan-vu_buoc-chan-mua-he", file_id="tuan-vu_buoc-chan-mua-he", title="Bước Chân Mùa Hè",
+        singer="Tuấn Vũ", week=4, unlock=False, kbps=96, opponent_art="rival_night",
+        bpm=140, has_vocal=False, seed=9009, cycles=8, rhythms=LIVELY_RHYTHMS, first_rhythm=0,
+        tonic=55, scale=MAJOR, progression=(0, 4, 3, 4), bass_pattern="drive", hats="drive",
+        speed_multiples=(1.0, 1.2, 1.3),
+        opponent=Singer(50, 0.87, 1.3, 5.2, 0.3, 0.012, "aoe", -0.15),
+        player=Singer(62, 1.08, 1.05, 5.7, 0.35, 0.018, "eai", 0.15),
+    ),
+    # Week 5: the seaside at night.
+    Song(
+        id="lan-chi_dem-trang-sang", file_id="lan-chi_dem-trang-sang", title="Đêm Trăng Sáng",
+        singer="Lan Chi", week=5, unlock=False, kbps=96, opponent_art="girl_mint",
+        bpm=100, has_vocal=True, seed=10010, cycles=5, rhythms=GENTLE_RHYTHMS, first_rhythm=3,
+        tonic=58, scale=MINOR, progression=(0, 5, 3, 6), bass_pattern="octaves", hats="offbeats",
+        speed_multiples=(0.9, 1.0, 1.2),
+        opponent=Singer(70, 1.16, 1.05, 5.6, 0.4, 0.02, "aoa", -0.15),
+        player=Singer(58, 0.94, 1.25, 5.0, 0.3, 0.013, "oau", 0.15),
+    ),
+    Song(
+        id="hoang-nam_gio-bien", file_id="hoang-nam_gio-bien", title="Gió Biển",
+        singer="Hoàng Nam", week=5, unlock=False, kbps=96, opponent_art="rival_night",
+        bpm=118, has_vocal=False, seed=11011, cycles=6, rhythms=LIVELY_RHYTHMS, first_rhythm=3,
+        tonic=50, scale=MINOR, progression=(0, 6, 5, 6), bass_pattern="drive", hats="eighths",
+        speed_multiples=(1.0, 1.1, 1.2),
+        opponent=Singer(50, 0.86, 1.35, 5.0, 0.3, 0.012, "oea", -0.15),
+        player=Singer(62, 1.1, 1.05, 5.6, 0.35, 0.018, "aei", 0.15),
+    ),
+    Song(
+        id="mai-phuong_canh-dieu-tuoi-tho", file_id="mai-phuong_canh-dieu-tuoi-tho", title="Cánh Diều Tuổi Thơ",
+        singer="Mai Phương", week=5, unlock=False, kbps=96, opponent_art="girl_sun",
+        bpm=108, has_vocal=False, seed=12012, cycles=6, rhythms=GENTLE_RHYTHMS, first_rhythm=0,
+        tonic=62, scale=MAJOR, progression=(0, 3, 0, 4), bass_pattern="quarters", hats="eighths",
+        speed_multiples=(0.9, 1.0, 1.1),
+        opponent=Singer(74, 1.2, 1.0, 6.0, 0.4, 0.02, "aie", -0.15),
+        player=Singer(62, 1.02, 1.15, 5.3, 0.3, 0.015, "oau", 0.15),
+    ),
+    Song(
+        id="quoc-bao_nhip-tim-thanh-pho", file_id="quoc-bao_nhip-tim-thanh-pho", title="Nhịp Tim Thành Phố",
+        singer="Quốc Bảo", week=5, unlock=False, kbps=96, opponent_art="rival",
+        bpm=144, has_vocal=False, seed=13013, cycles=8, rhythms=LIVELY_RHYTHMS, first_rhythm=1,
+        tonic=52, scale=MINOR, progression=(0, 3, 5, 4), bass_pattern="octaves", hats="drive",
+        speed_multiples=(1.1, 1.2, 1.4),
+        opponent=Singer(57, 0.9, 1.3, 5.2, 0.3, 0.012, "aoe", -0.15),
         player=Singer(64, 1.1, 1.05, 5.7, 0.35, 0.018, "eai", 0.15),
     ),
 )

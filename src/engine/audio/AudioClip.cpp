@@ -27,6 +27,15 @@ AudioClipRequest failedLater(std::string error) {
     return request;
 }
 
+// The live clip of this name, or none.
+std::shared_ptr<AudioClip> liveClip(std::string_view resourceName) {
+    auto& live = *liveClips;
+    if (auto found = live.find(resourceName); found != live.end()) {
+        if (auto clip = found->second.lock(); clip && clip->isLoaded()) return clip;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, ClipSamples samples)
@@ -50,10 +59,7 @@ std::optional<std::filesystem::path> AudioClip::locate(std::string_view resource
 }
 
 std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
-    auto& live = *liveClips;
-    if (auto found = live.find(resourceName); found != live.end()) {
-        if (auto clip = found->second.lock(); clip && clip->isLoaded()) return clip;
-    }
+    if (auto clip = liveClip(resourceName)) return clip;
     const std::optional<std::filesystem::path> file = locate(resourceName);
     if (!file) {
         Log::warning("Resource not found :: " + std::string(resourceName));
@@ -65,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
         return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(std::string(resourceName), std::move(decoded.value()));
-    live[std::string(resourceName)] = clip;
+    (*liveClips)[std::string(resourceName)] = clip;
     return clip;
 }
 
@@ -75,11 +81,19 @@ Result<std::shared_ptr<AudioClip>> AudioClip::loadFile(const std::filesystem::pa
     return std::make_shared<AudioClip>(file.stem().string(), std::move(decoded.value()));
 }
 
+// A clip loaded by either way is the one the other finds while it lives.
 AudioClipRequest AudioClip::loadAsync(std::string_view resourceName) {
+    AudioClipRequest request;
+    if (auto clip = liveClip(resourceName)) {
+        MainThread::post([request, clip] { request.complete(clip, ""); });
+        return request;
+    }
     const std::optional<std::filesystem::path> file = locate(resourceName);
     if (!file) return failedLater("audio resource not found: " + std::string(resourceName));
-    AudioClipRequest request;
     Engine::require().audio().loader().decode(*file, std::string(resourceName), request);
+    request.onCompleted([name = std::string(resourceName)](const AudioClipRequest& done) {
+        if (done.clip() && !liveClip(name)) (*liveClips)[name] = done.clip();
+    });
     return request;
 }
 

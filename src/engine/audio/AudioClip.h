@@ -41,8 +41,9 @@ public:
     static std::optional<std::filesystem::path> locate(std::string_view resourceName);
     static Result<std::shared_ptr<AudioClip>> loadFile(const std::filesystem::path& file);
 
-    // Decoded on the audio worker; the request completes on the main thread
-    // in a later frame, with the clip or with the reason it failed.
+    // Decoded on the audio worker (unless the clip of that name is live); the
+    // request completes on the main thread in a later frame, with the clip or
+    // with the reason it failed.
     static AudioClipRequest loadAsync(std::string_view resourceName);
     static AudioClipRequest loadFileAsync(const std::filesystem::path& file);
 

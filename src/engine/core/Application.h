@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application, for game code.
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ struct Application {
     // desktop window (whose size changes). Desktop runs may pretend to be one.
     static bool isMobilePlatform();
     static void quit();
+    // Hands an http or https address to the system's browser. Only a run in
+    // a visible window has one: headless and offscreen runs, and any other
+    // kind of address, open nothing and return false.
+    static bool openURL(std::string_view url);
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/http/WebAddress.h"
+
 namespace engine {
 namespace {
 
@@ -25,9 +27,7 @@ std::string_view trim(std::string_view text) {
 }
 
 Status checkScheme(std::string_view url) {
-    const auto separator = url.find("://");
-    const std::string scheme = separator == std::string_view::npos ? "" : toLower(url.substr(0, separator));
-    if (scheme == "http" || scheme == "https") return Status::success();
+    if (isWebAddress(url)) return Status::success();
     return Error{"only http and https URLs are allowed"};
 }
 

@@ -14,6 +14,7 @@
 #include "engine/http/CurlGlobal.h"
 #include "engine/http/CurlTransfer.h"
 #include "engine/http/HttpRequestState.h"
+#include "engine/http/WebAddress.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -26,23 +27,11 @@ struct RejectedStart {
     std::string error;
 };
 
-// "scheme://host:port" of a URL. Logs show no more: paths, queries and user names can carry
-// credentials (the backend puts keys in the path).
-std::string originOf(const std::string& url) {
-    const auto separator = url.find("://");
-    const std::size_t authorityStart = separator == std::string::npos ? 0 : separator + 3;
-    const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
-    const auto userEnd = url.rfind('@', authorityEnd);
-    const std::size_t hostStart =
-        userEnd == std::string::npos || userEnd < authorityStart ? authorityStart : userEnd + 1;
-    return url.substr(0, authorityStart) + url.substr(hostStart, authorityEnd - hostStart);
-}
-
 // Completes a request that was not done yet, logging the transfers that failed.
 void settle(HttpRequestState& state, HttpMethod method, const std::string& url, HttpResult result) {
     if (state.done) return;
     if (result.transportFailed()) {
-        Log::warning(std::string("HTTP ") + httpMethodName(method) + " " + originOf(url) +
+        Log::warning(std::string("HTTP ") + httpMethodName(method) + " " + webOrigin(url) +
                      " failed: " + result.error);
     }
     state.complete(std::move(result));

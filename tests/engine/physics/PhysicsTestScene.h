@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ContactHandler2D.h"

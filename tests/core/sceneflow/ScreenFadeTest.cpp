@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "support/TestEngine.h"

@@ -1,4 +1,4 @@
-#include "core/ScreenFade.h"
+#include "core/sceneflow/ScreenFade.h"
 
 #include <algorithm>
 

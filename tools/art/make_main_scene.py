@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Main.scene.json, the hub the boot scene leads to.
+
+What the player hears: the menu theme "lumoraTheme" and the click sounds.
+What the player sees: the game's title, "Chơi nhạc" into "ModeSelect" (the
+songs) and "Thế giới phiêu lưu" into "Home" (the story world), and a bottom
+row with "Chia sẻ" (share a screenshot) and "Đổi tên" (the nickname dialog).
+The back key asks before quitting. Every way out goes through the scene
+controller, so the back key and "Quay lại" of the next screen come back here.
+
+How to extend it (catalogue, remote configuration, banners):
+- PLACES below names every spot of the screen that a later screen fills in.
+  Each entry is a function returning that place's node; the empty ones are
+  containers waiting for their content (settings, rate prompt, ball store,
+  a house banner). Every place lives in "Content", which BannerArea keeps
+  below the advertisement banner at the top. Replace the function's body, keep the place's name, and
+  rerun this script. Buttons call methods by name on components of the file
+  (call("scene-controller", "ChangeSceneWithHistory", "Settings") opens a
+  scene and remembers the way back; call("main-menu", ...) reaches MainMenu).
+  Then rerun make_boot_scene.py too: the boot screen warms the hub's
+  pictures and templates, and reads which they are from here.
+- services() lists the scene's long-lived services (the data hub, the ads
+  template); add remote configuration and the backend client there.
+- popup_templates() lists the window templates the scene's popup manager
+  makes on demand (the general message window is always there).
+"""
+from ui_nodes import button, call, camera, canvas, event_system, image, rect, stretch, text, ui, write_json
+
+GOLD = "#FFD166"
+SOFT = "#B8BCE8"
+LANES = ("left", "down", "up", "right")
+
+
+# ---- places other screens fill in -------------------------------------
+
+def settings_place():
+    """Top right: the settings button and panel (catalogue)."""
+    return ui("SettingsPlace", rect((120, 110), (-70, -70), anchor=(1, 1), pivot=(0.5, 0.5)))
+
+
+def ball_store_place():
+    """Top left: the ball-skin store's button and window (catalogue)."""
+    return ui("BallStorePlace", rect((120, 110), (70, -70), anchor=(0, 1), pivot=(0.5, 0.5)))
+
+
+def rate_prompt_place():
+    """The whole screen: the rate-the-app prompt's panel (catalogue)."""
+    return ui("RatePromptPlace", stretch())
+
+
+def banner_place():
+    """Between the menu and the bottom row: a house banner (remote)."""
+    return ui("BannerPlace", rect((560, 150), (0, 230), anchor=(0.5, 0), pivot=(0.5, 0)))
+
+
+def share_place():
+    """Bottom left: the share button (ShareScript)."""
+    share = button("Share", "Chia sẻ", rect((240, 84)), [call("share", "Share")], sprite="play/ui_button_grey",
+                   color="#FFFFFF", label_size=28, sound="se_bt")
+    return ui("SharePlace", rect((240, 84), (-135, 120), anchor=(0.5, 0)), [{"type": "ShareScript", "id": "share"}],
+              [share])
+
+
+def nickname_place():
+    """Bottom right: "Đổi tên" and the nickname dialog (UserUpdateController)."""
+    opener = ui("NicknameButtonPlace", rect((240, 84), (135, 120), anchor=(0.5, 0)), [],
+                [button("Nickname", "Đổi tên", rect((240, 84)), [call("nickname", "Show")],
+                        sprite="play/ui_button_grey", color="#FFFFFF", label_size=28, sound="se_bt")])
+    field = ui("Name", rect((420, 64), (0, 10)),
+               [image("#2B2F52"),
+                {"type": "InputField", "textComponent": {"ref": "nickname-text"},
+                 "placeholder": {"ref": "nickname-hint"}, "id": "nickname-field"}],
+               [ui("Placeholder", stretch((30, 0)), [text("Tên của bạn", 26, "#8E93C7", "middleLeft",
+                                                          id="nickname-hint")]),
+                ui("Text", stretch((30, 0)), [text("", 26, "#FFFFFF", "middleLeft", id="nickname-text")])])
+    panel = ui("Panel", rect((520, 360)), [image("#FFFFFF", sprite="play/ui_panel_small")], [
+        ui("Title", rect((440, 56), (0, 120)), [text("Đổi tên", 34, GOLD, fontStyle="bold")]),
+        ui("Hint", rect((440, 40), (0, 70)), [text("Từ 5 đến 20 ký tự", 22, SOFT)]),
+        field,
+        button("Save", "Lưu", rect((220, 84), (0, -110)), [call("nickname", "UpdateUserName")],
+               sprite="play/ui_button_green", color="#FFFFFF", label_size=28),
+        button("Close", "X", rect((64, 64), (220, 140)), [call("nickname", "Hide")], color=[1, 1, 1, 0.12],
+               label_size=30),
+    ])
+    dialog = ui("NicknameDialog", stretch(), [image([0, 0, 0, 0.6])], [panel], id="nickname-dialog",
+                active=False)
+    controller = {"type": "UserUpdateController", "container": {"ref": "nickname-dialog"},
+                  "inputText": {"ref": "nickname-field"}, "id": "nickname"}
+    return ui("NicknamePlace", stretch(), [controller], [opener, dialog])
+
+
+PLACES = {
+    "settings": settings_place,
+    "ball_store": ball_store_place,
+    "banner": banner_place,
+    "share": share_place,
+    "nickname": nickname_place,
+    "rate_prompt": rate_prompt_place,
+}
+
+
+# ---- the hub itself -------------------------------------------------------
+
+def title():
+    lanes = [ui("Lane" + str(i), rect((90, 90), (-165 + 110 * i, 0)),
+                [image("#FFFFFF", sprite="play/tile_" + lane, raycastTarget=False)])
+             for i, lane in enumerate(LANES)]
+    return ui("Title", rect((620, 290), (0, -40), anchor=(0.5, 1), pivot=(0.5, 1)), [], [
+        ui("Name", rect((620, 110), (0, 90)), [text("TUNEFALL", 84, GOLD, fontStyle="bold")]),
+        ui("Subtitle", rect((620, 50), (0, 10)), [text("Đấu nhạc cùng ca sĩ", 30, SOFT)]),
+        ui("Lanes", rect((440, 90), (0, -95)), [], lanes),
+    ])
+
+
+def menu():
+    return ui("Menu", rect((420, 260), (0, -60)), [], [
+        button("PlaySongs", "Chơi nhạc", rect((400, 104), (0, 60)),
+               [call("scene-controller", "ChangeSceneWithHistory", "ModeSelect")],
+               sprite="play/ui_button_green", color="#FFFFFF", label_size=36, sound="se_bt_ok"),
+        button("EnterWorld", "Thế giới phiêu lưu", rect((400, 104), (0, -70)),
+               [call("scene-controller", "ChangeSceneWithHistory", "Home")],
+               sprite="play/ui_button_blue", color="#FFFFFF", label_size=32, sound="se_bt_ok"),
+    ])
+
+
+def services():
+    """Long-lived services of the hub (the ads manager keeps itself alive)."""
+    return [
+        {"name": "GameStatic", "components": [{"type": "GameStatic", "songData": "SongData"}]},
+        {"template": "AdsManager", "name": "AdsManager"},
+    ]
+
+
+def popup_templates():
+    return ["YesNoPopupWindow", "SimpleMessagePopupWindow", "ImageMessagePopupWindow"]
+
+
+def scene():
+    places = [make() for make in PLACES.values()]
+    # Content keeps clear of the advertisement banner: BannerArea moves its top edge below it.
+    content = ui("Content", stretch(), [], [title(), menu()] + places, id="content")
+    safe_area = ui("SafeArea", stretch(), [], [content])
+    banner_area = ui("BannerArea", rect((0, 0), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
+                     [{"type": "BannerArea", "listReposition": [{"ref": "content"}]}])
+    popups = ui("Popups", stretch(), [{"type": "PopupWindowManager", "sceneController": {"ref": "scene-controller"},
+                                       "popupWindownParentTransform": {"ref": "popups"},
+                                       "popupWindowPrefabList": popup_templates(), "id": "popup-manager"}],
+                id="popups")
+    toasts = ui("Toasts", stretch(), [{"type": "ToastHolder"}])
+    screen = canvas("Canvas", [{"type": "MainMenu", "sceneController": {"ref": "scene-controller"},
+                                "id": "main-menu"}],
+                    [safe_area, banner_area, popups, toasts])
+    controller = {"name": "SceneController",
+                  "components": [{"type": "SceneControllerBase", "popupWindowManager": {"ref": "popup-manager"},
+                                  "id": "scene-controller"},
+                                 {"type": "SceneBackAction", "onBack": [call("main-menu", "AskToQuit")]}]}
+    return {"objects": [camera(), event_system(), controller, screen] + services()}
+
+
+def main():
+    write_json("scenes/Main.scene.json", scene())
+
+
+if __name__ == "__main__":
+    main()
