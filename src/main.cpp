@@ -9,6 +9,7 @@
 #include "core/LaunchOptions.h"
 #include "core/LaunchTargets.h"
 #include "engine/core/Engine.h"
+#include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +36,7 @@ engine::EngineConfig configFor(const tunefall::LaunchOptions& options) {
                              ? engine::ScreenOrientation::LandscapeLeft
                              : engine::ScreenOrientation::Portrait;
     config.randomSeed = options.seed;
+    tunefall::configureEngine(config);
     return config;
 }
 
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
     tunefall::DebugConsoleField::CreateForTestMode();
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
+    for (const std::string& key : options.heldKeys) engine.input().pressKey(engine::keyCodeFromName(key));
     engine.run(options.frames);
     const bool shotWritten = options.screenshot.empty() || writeScreenshot(engine, options.screenshot);
     engine::Log::info("Tunefall stopped after " + std::to_string(engine.clock().frameCount()) + " frames");

@@ -1,11 +1,17 @@
 #include "core/GameBoot.h"
 
 #include "core/GameConstants.h"
+#include "core/GameInput.h"
 #include "core/ObjectFileStore.h"
 #include "engine/core/Engine.h"
 #include "services/BackendSettings.h"
 
 namespace tunefall {
+
+void configureEngine(engine::EngineConfig& config) {
+    config.sortingLayers = {"Default", "Player"};
+    config.builtInInput = gameInputMap();
+}
 
 void bootGame(engine::Engine& engine) {
     GameConstants::restoreDefaults();

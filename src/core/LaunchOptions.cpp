@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/input/KeyCode.h"
+
 namespace tunefall {
 namespace {
 
@@ -22,6 +24,20 @@ bool parseSize(const std::string& text, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+// Key names as the input map writes them, each one known.
+bool parseKeyList(const std::string& text, std::vector<std::string>& keys) {
+    keys.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (engine::keyCodeFromName(name) == engine::KeyCode::None) return false;
+        keys.push_back(name);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
 }
 
 bool parseInt(const std::string& text, int& out) {
@@ -86,6 +102,8 @@ std::string launchHelpText() {
            "                      frames until those values are ready (default 120)\n"
            "  --test-mode         the game's test mode (in a window, F1 opens the debug\n"
            "                      console: kc 0 makes misses free, sc swaps the singers)\n"
+           "  --hold KEY[,KEY...] hold these keys from the first frame to the last\n"
+           "                      (names as in settings/input.json: up, left, space...)\n"
            "  --help              show this text\n";
 }
 
@@ -154,6 +172,10 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
             std::uint64_t frames = 0;
             if (!value(text) || !parseNumber(text, frames)) return {std::nullopt, "--remote-config-frames needs a number"};
             options.remoteConfigFrames = frames;
+        } else if (argument == "--hold") {
+            if (!value(text) || !parseKeyList(text, options.heldKeys)) {
+                return {std::nullopt, "--hold needs key names separated by commas, for example up,left"};
+            }
         } else if (argument == "--difficulty") {
             if (!value(text) || (text != "easy" && text != "normal" && text != "hard")) {
                 return {std::nullopt, "--difficulty needs easy, normal or hard"};

@@ -46,6 +46,9 @@ struct LaunchOptions {
     // the data folder) and the frames until it reports them ready.
     std::filesystem::path remoteConfig;
     std::optional<std::uint64_t> remoteConfigFrames;
+    // Keys (input map names: "up", "space"...) held down from the first frame
+    // to the last, for scripted runs such as a screenshot of the walker.
+    std::vector<std::string> heldKeys;
 
     // The screen size, turned to the orientation when no size was given.
     int screenWidth() const;

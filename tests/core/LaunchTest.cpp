@@ -9,7 +9,9 @@
 
 #include "core/LaunchOptions.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/prefs/Prefs.h"
 #include "support/ScratchFolder.h"
+#include "support/TestEngine.h"
 
 using namespace tunefall;
 
@@ -45,6 +47,12 @@ TEST(LaunchOptions, ParsesEveryOption) {
     EXPECT_EQ(parsed.options->seed, 7u);
 }
 
+TEST(LaunchOptions, HeldKeysAreNamedAsInTheInputMap) {
+    ParsedLaunch parsed = parseLaunchOptions({"--hold", "up,left", "--scene", "HomePlayer"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->heldKeys, (std::vector<std::string>{"up", "left"}));
+}
+
 TEST(LaunchOptions, APlainStartOpensTheBootScreen) {
     ParsedLaunch parsed = parseLaunchOptions({"--headless", "--frames", "10"});
     ASSERT_TRUE(parsed.options) << parsed.error;
@@ -62,6 +70,10 @@ TEST(LaunchOptions, RejectsBadArgumentsWithReason) {
                                            {{"--frames", "-3"}, "--frames needs a number"},
                                            {{"--size", "wide"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
                                            {{"--size", "0x0"}, "--size needs WIDTHxHEIGHT, for example 540x960"},
+                                           {{"--hold", "up,sideways"},
+                                            "--hold needs key names separated by commas, for example up,left"},
+                                           {{"--hold", ""},
+                                            "--hold needs key names separated by commas, for example up,left"},
                                            {{"--fly"}, "unknown option '--fly' (see --help)"}}) {
         ParsedLaunch parsed = parseLaunchOptions(c.arguments);
         EXPECT_FALSE(parsed.options);
@@ -204,4 +216,17 @@ TEST(GameBinary, SongOptionPlaysTheSongInThePlayScene) {
     EXPECT_NE(result.output.find("StartGame :: gameMode :: FreePlay -- levelId :: tutorial"), std::string::npos)
         << result.output;
     EXPECT_NE(result.output.find("Load file name tutorial-easy"), std::string::npos) << result.output;
+}
+
+TEST(GameBinary, AHeldKeyWalksThePlayerAndTheMapRemembersWhere) {
+    tunefall::test::ScratchFolder data("hold");
+    CommandResult result =
+        runGame("--headless --frames 60 --scene HomePlayer --hold up --data-dir " + data.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    tunefall::test::TestEngineOptions options;
+    options.dataDir = data.path();
+    tunefall::test::TestEngine test(options);
+    // From the village's start, 7 units up, a second of walking at 4 units a second.
+    EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), 11, 0.5);
+    EXPECT_EQ(engine::Prefs::getString("current_player_scene"), "HomePlayer");
 }

@@ -55,9 +55,9 @@ SDL_Event controllerAxis(SDL_JoystickID pad, SDL_GameControllerAxis axis, Sint16
 
 }  // namespace
 
-TEST(InputMapAsset, PackagedMapIsTheBuiltInOne) {
+TEST(InputMapAsset, PackagedMapIsTheGamesBuiltInOne) {
     TestEngine test(tunefall::test::withGameAssets());
-    EXPECT_EQ(test.engine().input().map(), InputMap::builtIn());
+    EXPECT_EQ(test.engine().input().map(), test.engine().config().builtInInput);
     EXPECT_FALSE(test.loggedContaining("settings/input.json"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(InputMapTest, MalformedMapsFallBackToTheBuiltInMapNamingFileAndPath) {
         input.setMap({});
         test.writeAsset("settings/input.json", c.document);
         input.loadMap();
-        EXPECT_EQ(input.map(), InputMap::builtIn());
+        EXPECT_EQ(input.map(), test.engine().config().builtInInput);
         EXPECT_TRUE(test.loggedContaining(c.expectedError));
         EXPECT_EQ(test.countLogged(kFallbackLine), 1u);
     }
@@ -119,7 +119,7 @@ TEST_F(InputMapTest, MalformedMapsFallBackToTheBuiltInMapNamingFileAndPath) {
 TEST_F(InputMapTest, AbsentMapIsTheBuiltInOneWithoutComplaint) {
     input.setMap({});
     input.loadMap();
-    EXPECT_EQ(input.map(), InputMap::builtIn());
+    EXPECT_EQ(input.map(), test.engine().config().builtInInput);
     EXPECT_TRUE(test.logs().entries().empty());
 }
 
@@ -259,4 +259,18 @@ TEST_F(InputMapTest, VirtualTapBetweenFramesIsPressedThenReleased) {
     EXPECT_TRUE(Input::getButtonDown("Submit"));
     frame();
     EXPECT_TRUE(Input::getButtonUp("Submit"));
+}
+
+TEST(InputMapAsset, TheConfiguredBuiltInMapStandsInForAMissingAsset) {
+    tunefall::test::ScratchFolder assets("assets");
+    tunefall::test::ScratchFolder data("data");
+    EngineConfig config;
+    config.assetsDir = assets.path();
+    config.dataDir = data.path();
+    config.builtInInput.buttons = {{"Dash", {KeyCode::LeftShift}, {}}};
+    Engine engine(config);
+    EXPECT_EQ(engine.input().map(), config.builtInInput);
+    engine.input().pressKey(KeyCode::LeftShift);
+    engine.step(TestEngine::kFrame);
+    EXPECT_TRUE(Input::getButtonDown("Dash"));
 }

@@ -280,3 +280,19 @@ TEST_F(Scenes, ResourceNamesCannotLeaveAssetsFolder) {
     EXPECT_EQ(Template::load("../secret"), nullptr);
     EXPECT_TRUE(test.loggedContaining("Resource name rejected :: ../secret"));
 }
+
+TEST_F(Scenes, ALoadedSceneIsAnnouncedWithItsObjectsInPlaceOnlyWhenItLoads) {
+    std::vector<std::string> announced;
+    bool stageThere = false;
+    scenes().sceneLoaded().add([&](const std::string& name) {
+        announced.push_back(name);
+        stageThere = SceneObject::find("Stage") != nullptr;
+    });
+    scenes().loadScene("Game");
+    EXPECT_TRUE(announced.empty());
+    test.step();
+    scenes().loadScene("Nowhere");
+    test.step();
+    EXPECT_EQ(announced, std::vector<std::string>{"Game"});
+    EXPECT_TRUE(stageThere);
+}

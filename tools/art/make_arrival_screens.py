@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the plain arrival screens of the scenes that have no screen of their
-own yet: assets/scenes/HomePlayer.scene.json (the overworld), Home.scene.json
-(the home screen), LevelSelect.scene.json (the song list) and
-ModeSelect.scene.json (mode and week selection), one file per scene.
+own yet: assets/scenes/Home.scene.json (the home screen), LevelSelect.scene.json
+(the song list) and ModeSelect.scene.json (mode and week selection), one file
+per scene. (The overworld, HomePlayer, is a map of its own: make_world.py.)
 
 Each says in Vietnamese where the player has arrived and offers two ways into
 play (the story week again, or the tutorial song) and the way back: the
@@ -12,7 +12,6 @@ stand in until those scenes get their own screens.
 from ui_nodes import button, call, camera, canvas, event_system, rect, stretch, text, ui, write_json
 
 PLACES = {
-    "HomePlayer": "Bạn đã về bản đồ thế giới",
     "Home": "Bạn đã về trang chủ",
     "LevelSelect": "Bạn đã về danh sách bài hát",
     "ModeSelect": "Màn chọn chế độ chơi",

@@ -98,7 +98,7 @@ def stage(song_id, colors):
                         {"type": "ParallaxBackground", "parallaxEffectMultiplier": PICTURE_PARALLAX}]},
     ]
     # Songs with a pre-song dialog run it as their one opening animation.
-    opening = [dialog(*colors["opponent"], colors["art"])] if "opponent" in colors else []
+    opening = [dialog(*colors["opponent"], singer_faces(colors["art"]))] if "opponent" in colors else []
     return {"root": {
         "name": "Stage " + song_id,
         "components": [{"type": "MapData", "myPlayer": {"ref": "player-character"},
@@ -128,15 +128,21 @@ def talk_sprite(art):
     return f"maps/dialog_{art}_talk"
 
 
-def speaker_picture(name, id, side, art, shown_name, x):
+def singer_faces(art):
+    """A singer's portrait and its talking frame."""
+    return f"singers/{art}_icon", talk_sprite(art)
+
+
+def speaker_picture(name, id, side, faces, shown_name, x):
     anchor = (0, 1) if side == "opponent" else (1, 1)
+    icon, talk = faces
     return {
         "name": name, "id": id, "active": False, "rect": ui_rect(anchor, (150, 150), (x, 40)),
         "components": [{"type": "Image", "sprite": f"play/ui_ring_{side}", "raycastTarget": False}],
         "children": [
             {"name": "Face", "rect": ui_rect((0.5, 0.5), (112, 112), (0, 4)),
-             "components": [{"type": "Image", "sprite": f"singers/{art}_icon", "raycastTarget": False},
-                            {"type": "ImageAnimate", "spriteList": [talk_sprite(art), f"singers/{art}_icon"],
+             "components": [{"type": "Image", "sprite": icon, "raycastTarget": False},
+                            {"type": "ImageAnimate", "spriteList": [talk, icon],
                              "timeChange": 0.12, "autoPlay": False}]},
             {"name": "Name", "rect": ui_rect((0.5, 0), (180, 48), (0, -6)),
              "components": [{"type": "Image", "sprite": f"play/ui_name_{side}", "raycastTarget": False}],
@@ -146,28 +152,30 @@ def speaker_picture(name, id, side, art, shown_name, x):
     }
 
 
-def dialog(opponent_tag, opponent_name, opponent_art):
+def dialog(opponent_tag, opponent_name, opponent_faces, id="dialog", extra=None, sorting_order=1):
     """The speech box: a screen overlay with both speakers' pictures on its top
     edge; a tap on the box completes the line or moves on. Hidden until loaded.
-    The opponent's picture is named after its tag, for custom speakers."""
+    The opponent's picture is named after its tag, for custom speakers; `id`
+    prefixes the ids inside, so a scene may hold several; `extra` adds fields
+    to the Dialog component (its text id)."""
     return {
-        "name": "Dialog", "id": "dialog", "active": False, "rect": ui_rect((0.5, 0.5), (640, 1138), (0, 0)),
+        "name": "Dialog", "id": id, "active": False, "rect": ui_rect((0.5, 0.5), (640, 1138), (0, 0)),
         "components": [
-            {"type": "Canvas", "renderMode": "screenSpaceOverlay", "sortingOrder": 1},
+            {"type": "Canvas", "renderMode": "screenSpaceOverlay", "sortingOrder": sorting_order},
             {"type": "CanvasScaler", "scaleMode": "scaleWithScreenSize", "referenceResolution": [640, 1137.7778]},
             {"type": "CanvasScaleMatchModifier"},
             {"type": "CanvasHelper"},
-            {"type": "Dialog", "opPlayer": {"ref": "dialog-opponent"}, "myPlayer": {"ref": "dialog-player"},
-             "dialogText": {"ref": "dialog-text"}},
+            dict({"type": "Dialog", "opPlayer": {"ref": id + "-opponent"}, "myPlayer": {"ref": id + "-player"},
+                  "dialogText": {"ref": id + "-text"}}, **(extra or {})),
         ],
         "children": [{"name": "SafeArea", "rect": ui_rect((0, 0), (0, 0), (0, 0), (1, 1)), "children": [
             {"name": "Box", "rect": ui_rect((0.5, 0), (600, 250), (0, 200)),
              "components": [{"type": "Image", "sprite": "play/ui_speech_box"}],
              "children": [
-                 speaker_picture(opponent_tag, "dialog-opponent", "opponent", opponent_art, opponent_name, 96),
-                 speaker_picture("zuvo", "dialog-player", "player", "boy", PLAYER_NAME, -96),
+                 speaker_picture(opponent_tag, id + "-opponent", "opponent", opponent_faces, opponent_name, 96),
+                 speaker_picture("zuvo", id + "-player", "player", singer_faces("boy"), PLAYER_NAME, -96),
                  {"name": "Line", "rect": ui_rect((0, 0), (-72, -110), (0, -18), (1, 1)),
-                  "components": [ui_label("", 30, "#2B2350", "upperLeft", id="dialog-text", fontStyle="normal",
+                  "components": [ui_label("", 30, "#2B2350", "upperLeft", id=id + "-text", fontStyle="normal",
                                           lineSpacing=1.1)]},
                  {"name": "Next", "rect": ui_rect((1, 0), (40, 40), (-34, 30)),
                   "components": [ui_label("▼", 24, "#8C8AA8")]},

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the pre-song dialogues of the story songs, assets/maps/<song id>Dialogue.txt.
+"""Writes the pre-song dialogues of the story songs, assets/maps/<song id>Dialogue.txt,
+and the talks of the overworld's characters, assets/maps/<id>.txt.
 
 One line per line feed: a colon, the speaker's tag, a colon and the text.
 "zuvo" is the player's boy; the other tag names the song's opponent, whose
-picture in the stage's dialog carries that name (tools/art/make_stages.py).
+picture in the stage's dialog carries that name (tools/art/make_stages.py),
+or the overworld character who talks.
 Run from anywhere: python3 tools/content/make_dialogues.py
 """
 import os
@@ -78,14 +80,37 @@ DIALOGUES = {
     ],
 }
 
+# The overworld's talks, by the text id their speaker dialog names.
+TALKS = {
+    "elderDialog": [
+        ("elder", "Chào cháu! Cả làng đang chờ một giọng ca mới đấy."),
+        ("zuvo", "Cháu muốn hát ạ! Cháu phải làm gì?"),
+        ("elder", "Vào nhà hát phía tây mà hát bài hướng dẫn thật hay."),
+        ("elder", "Hát xong, dân làng sẽ dựng lại cây cầu bên sông cho cháu."),
+        ("zuvo", "Cháu đi ngay đây!"),
+    ],
+    "tutorial1Dialog": [
+        ("challenger", "Này, bạn kia! Nghe nói cậu hát hay lắm."),
+        ("zuvo", "Cũng tạm thôi. Cậu là ai thế?"),
+        ("challenger", "Một lữ khách đi khắp nơi tìm người đấu nhạc."),
+        ("challenger", "Đấu với tớ một bài nhé. Theo nhịp của tớ nào!"),
+        ("zuvo", "Được, bắt đầu thôi!"),
+    ],
+}
+
+
+def write_lines(path, lines):
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write("".join(f":{tag}:{words}\n" for tag, words in lines))
+
 
 def main():
     os.makedirs(MAPS, exist_ok=True)
     for song_id, lines in DIALOGUES.items():
-        text = "".join(f":{tag}:{words}\n" for tag, words in lines)
-        with open(os.path.join(MAPS, song_id + "Dialogue.txt"), "w", encoding="utf-8", newline="\n") as out:
-            out.write(text)
-    print(f"wrote {len(DIALOGUES)} dialogues under {os.path.normpath(MAPS)}")
+        write_lines(os.path.join(MAPS, song_id + "Dialogue.txt"), lines)
+    for text_id, lines in TALKS.items():
+        write_lines(os.path.join(MAPS, text_id + ".txt"), lines)
+    print(f"wrote {len(DIALOGUES)} dialogues and {len(TALKS)} talks under {os.path.normpath(MAPS)}")
 
 
 if __name__ == "__main__":

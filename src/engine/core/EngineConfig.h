@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputMap.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Screen.h"
 
@@ -35,6 +36,8 @@ struct EngineConfig {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     // World drawing order, back to front. "Default" comes first unless listed.
     std::vector<std::string> sortingLayers{"Default"};
+    // The input map when the assets have none, or a malformed one.
+    InputMap builtInInput = InputMap::builtIn();
     std::string windowTitle = "Tunefall";
     // 0: seeded from the clock.
     std::uint64_t randomSeed = 0;

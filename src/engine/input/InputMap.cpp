@@ -137,13 +137,13 @@ std::optional<InputMap> InputMap::read(const Json& document, ReadContext& contex
     return map;
 }
 
-InputMap InputMap::load(std::string_view assetName) {
+InputMap InputMap::load(std::string_view assetName, const InputMap& fallback) {
     auto file = Resources::locate(assetName, kJsonExtension);
-    if (!file) return builtIn();
+    if (!file) return fallback;
     const std::string origin = std::string(assetName) + ".json";
-    const auto fallBack = [&origin] {
+    const auto fallBack = [&origin, &fallback] {
         Log::warning("Input map " + origin + " is malformed; using the built-in map");
-        return builtIn();
+        return fallback;
     };
     Result<std::string> text = Files::readText(*file);
     if (!text) {

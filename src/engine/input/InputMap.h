@@ -1,9 +1,9 @@
 #pragma once
 // The named buttons and axes game code asks for ("Submit", "Horizontal"),
 // bound to keys, game pad buttons and pad axes. Read from the asset
-// "settings/input.json"; when it is absent the same map is built in, and a
-// malformed one is reported (file and JSON path) and replaced by the built-in
-// map, so input always works.
+// "settings/input.json"; when it is absent a map built in (the engine
+// configuration's, by default builtIn()) stands in, and a malformed one is
+// reported (file and JSON path) and replaced by it, so input always works.
 //
 // {"buttons": [{"name": "Submit", "keys": ["return"], "padButtons": ["a"]}],
 //  "axes": [{"name": "Horizontal", "negativeKeys": ["left"], "positiveKeys": ["right"],
@@ -62,9 +62,9 @@ struct InputMap {
     static InputMap builtIn();
     // The map in a parsed document; none, with the errors in `context`, when malformed.
     static std::optional<InputMap> read(const nlohmann::json& document, ReadContext& context);
-    // The map asset of that name through Resources: the built-in map when it
-    // is absent, or (logged) when it is malformed.
-    static InputMap load(std::string_view assetName = kInputMapAsset);
+    // The map asset of that name through Resources: `fallback` when it is
+    // absent, or (logged) when it is malformed.
+    static InputMap load(std::string_view assetName = kInputMapAsset, const InputMap& fallback = builtIn());
 
     const ButtonBinding* button(std::string_view name) const;
     const AxisBinding* axis(std::string_view name) const;

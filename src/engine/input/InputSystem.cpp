@@ -13,9 +13,16 @@ using namespace input_events;
 // Injected fingers belong to a device of their own.
 constexpr std::int64_t kInjectedTouchDevice = 0;
 
-InputMap startingMap() { return Engine::current() ? InputMap::load() : InputMap::builtIn(); }
+// The running engine's configured stand-in for a missing or broken asset.
+InputMap fallbackMap() { return Engine::current() ? Engine::current()->config().builtInInput : InputMap::builtIn(); }
+
+InputMap startingMap() {
+    return Engine::current() ? InputMap::load(kInputMapAsset, fallbackMap()) : InputMap::builtIn();
+}
 
 }  // namespace
+
+void InputSystem::loadMap(std::string_view assetName) { map_ = InputMap::load(assetName, fallbackMap()); }
 
 InputSystem::InputSystem() : InputSystem(startingMap()) {}
 InputSystem::InputSystem(InputMap map) : map_(std::move(map)) {}

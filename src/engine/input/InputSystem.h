@@ -21,8 +21,9 @@ namespace engine {
 
 class InputSystem {
 public:
-    // With the map asset "settings/input" of the running engine, or the
-    // built-in map when none runs or the asset is absent.
+    // With the map asset "settings/input" of the running engine (or the
+    // engine configuration's built-in map in its place), or the built-in map
+    // when no engine runs.
     InputSystem();
     explicit InputSystem(InputMap map);
     ~InputSystem();
@@ -43,7 +44,8 @@ public:
 
     const InputMap& map() const { return map_; }
     void setMap(InputMap map) { map_ = std::move(map); }
-    void loadMap(std::string_view assetName = kInputMapAsset) { map_ = InputMap::load(assetName); }
+    // The asset, or the engine configuration's built-in map in its place.
+    void loadMap(std::string_view assetName = kInputMapAsset);
 
     // Injection: queued exactly like window events, latched at the next
     // beginFrame. Positions are screen pixels (bottom-left origin); finger

@@ -148,6 +148,7 @@ bool SceneManager::switchTo(const std::string& name, const Result<Json>& documen
     active_->loaded_ = true;
     clock_.markSceneLoaded();
     for (auto& root : roots.value()) SceneObjectFactory::place(std::move(root), nullptr, *active_);
+    sceneLoaded_.raise(name);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/object/Schema.h"
 #include "engine/util/Result.h"
 
@@ -77,6 +78,10 @@ public:
     void loadScene(std::string_view name);
     SceneLoad loadSceneAsync(std::string_view name);
     void reloadActiveScene() { loadScene(activeSceneName()); }
+    // Raised with the scene's name once a load has replaced the scenes, in
+    // the scene-switch phase: the new objects exist and have been created
+    // and enabled, none has started.
+    Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
 
     // Frame phases.
     void pollAsync();
@@ -102,6 +107,7 @@ private:
     Scene* active_ = nullptr;
     std::optional<std::string> pendingLoad_;
     std::vector<PendingLoad> asyncLoads_;
+    Event<const std::string&> sceneLoaded_;
 };
 
 }  // namespace engine

@@ -1,0 +1,154 @@
+"""The overworld's maps: their cells as text, the buildings stamped on them
+and what lives on them. make_world.py turns each into a Tiled map
+(assets/maps/world/<map>.tmj) and its scene (assets/scenes/<scene>.scene.json).
+
+Cells, one character each, row 0 at the top as in Tiled:
+  ground   .  the map's floor (grass outdoors)   ,  flowers   "  tufts   :  dirt   =  cobble   s  sand
+           w  wood floor   q  stone floor   ~  water   x  river crossing
+           S  shore   r  rug   ;  tall grass
+  decor    T  tree   P  pine   o  rock   h  hedge   f  fence   #  stone wall
+  (over    W  wood wall   i  sign   O  well   l  lamp   F  flower bed
+  `floor`) M  market stall   B  barrel   t  table   b  bed   k  shelf
+
+A map's `things` are calls on the builder (see make_world.MapBuilder):
+buildings, the player's start, passages to other maps (an exit and an
+entrance of one name on both sides), scene doors, characters and their
+action lists, flag-driven layers and barriers. Coordinates are cells
+(column, row from the top, halves allowed); areas are column, row, width,
+height.
+"""
+
+VILLAGE_ROWS = [
+    "TTTTTTTTTT::TTTTTT~~TTTT",
+    "T.........::......~~..PT",
+    "T..,......::...,..~~...T",
+    "T.........::......~~.,.T",
+    "T..l......::......~~...T",
+    "T.........::....i.~~...T",
+    "T...,.....::......~~.F.T",
+    "T.........::......~~...T",
+    "T.........::......~~..PT",
+    "T.........::......~~...T",
+    "T.........::......~~.,.T",
+    "T...:.....::......~~...T",
+    "T...:::::::::.....~~...T",
+    "T.......=====.....~~...T",
+    "T.......=====.....~~..oT",
+    "T..,....=O===:::::xx:::T",
+    "T.......=====.....xx:..T",
+    "T.......=====.....~~:..T",
+    "T..........:......~~:.,T",
+    "T..........:......~~:..T",
+    "T..........:......~~F..T",
+    "T..........:......~~...T",
+    "T...:::::::::.....~~.P.T",
+    "T.,...............~~...T",
+    "T.......F.....,...~~...T",
+    "T.................~~...T",
+    "T...hhh.....hhh...~~.o.T",
+    "T.................~~...T",
+    "T.......,.........~~...T",
+    "TTTTTTTTTTTTTTTTTTTTTTTT",
+]
+
+TOWN_ROWS = [
+    "##########################",
+    "#PP.....................P#",
+    "#........................#",
+    "#........................#",
+    "#..........F.............#",
+    "#.l......l....l........l.#",
+    "#========================#",
+    "#..F.......=.........F...#",
+    "#..M.M.M...=....T....T...#",
+    "#..........=.............#",
+    "#..T.......=.............#",
+    "#..........==============.",
+    "#..........=..............",
+    "#..F.......=.............,",
+    "#..........=......F......#",
+    "#.......=========........#",
+    "#.......======O==........#",
+    "#.......=========....F...#",
+    "#..P.......=.............#",
+    "#..........=........T....#",
+    "#..F.......=.............#",
+    "#PP........==.........PP.#",
+    "###########::#############",
+]
+
+TOWN_HOUSE_ROWS = [
+    "WWWWWW",
+    "Wk.tbW",
+    "W....W",
+    "W.rr.W",
+    "WWW.WW",
+]
+
+FIELD_ROWS = [
+    "PPPPPPPPPPPPPPPPPPPPPPPP",
+    "P......;;;;......;;;...P",
+    "P..;;;.;;;;..o...;;;...P",
+    "P..;;;......,.......,..P",
+    "P........::::::::......P",
+    "P..o.....:......:...;;.P",
+    "P........:......:...;;.P",
+    "P...;;...:..T...:......P",
+    "P...;;...:......:..o...P",
+    "P........::::::::......P",
+    "P...........:..........P",
+    "P..,........:.....,....P",
+    "P...........:..........P",
+    "P..T........:......T...P",
+    "P...........:..........P",
+    "P...........:..........P",
+    "PPPPPPPPPPPP:PPPPPPPPPPP",
+]
+
+
+def village(m):
+    m.stamp_building(2, 8, 6, door=2, kind="hall")
+    m.stamp_building(2, 19, 5, door=2)
+    m.stamp_building(13, 19, 4, door=1)
+    # Straight up from the start lies the way north, past the square.
+    m.player_start(10.5, 22.5)
+    # The stage door: into the tutorial song, back two cells below the door's zone.
+    m.stage_door((4, 11, 1, 1), "village_stage", ["tutorial"], back_at=(4, 13))
+    m.character("elder", 13, 14, dialog="elderDialog", zone=(12, 13, 4, 4))
+    # The bridge over the river appears once the tutorial song is cleared; until
+    # then a barrier keeps the walker off the crossing.
+    m.flag_layer("Bridge", {(18, 15): "bridge", (19, 15): "bridge", (18, 16): "bridge", (19, 16): "bridge"},
+                 flag="tutorial")
+    m.flag_barrier("RiverCrossing", (18, 15, 2, 2), flag="tutorial")
+    m.passage("village-town", "Town", exit_area=(10, 0, 2, 2), entrance_at=(10.5, 2.5))
+
+
+def town(m):
+    m.stamp_building(3, 2, 5, door=2)
+    m.stamp_building(16, 2, 6, door=3)
+    m.stamp_building(16, 12, 5, door=2)
+    m.passage("village-town", "HomePlayer", exit_area=(11, 21, 2, 2), entrance_at=(11.5, 19.5))
+    m.passage("town-field", "Field", exit_area=(24, 11, 2, 3), entrance_at=(23, 12))
+    m.passage("town-house", "TownHouse", exit_area=(19, 5, 1, 1), entrance_at=(19, 6.5))
+
+
+def town_house(m):
+    m.passage("town-house", "Town", exit_area=(3, 4, 1, 1), entrance_at=(3, 2.5), transition=0.5)
+
+
+def field(m):
+    m.passage("town-field", "Town", exit_area=(12, 15, 1, 2), entrance_at=(12, 13.5))
+    # A wanderer walks up to the player, talks and challenges them to a song.
+    m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
+                walk=[(9, 6), (9, 9), (11, 9)], dialog="tutorial1Dialog",
+                door=("field_challenge", ["linh-lan_mua-thu-ha-noi"], (12, 14)))
+
+
+# Scene, Tiled file name, rows, the ground under decor, the builder of things.
+MAPS = [
+    {"scene": "HomePlayer", "map": "village", "rows": VILLAGE_ROWS, "floor": "grass", "things": village},
+    {"scene": "Town", "map": "town", "rows": TOWN_ROWS, "floor": "grass", "things": town},
+    {"scene": "TownHouse", "map": "town_house", "rows": TOWN_HOUSE_ROWS, "floor": "wood_floor",
+     "things": town_house, "background": "#1b1424"},
+    {"scene": "Field", "map": "field", "rows": FIELD_ROWS, "floor": "grass", "things": field},
+]
