@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "catalogue/SongData.h"
 #include "core/LaunchOptions.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/prefs/Prefs.h"
@@ -96,18 +98,35 @@ TEST(GameBinary, HelpExplainsHowToRunAndBadOptionFails) {
     EXPECT_EQ(bad.exitCode, 2);
 }
 
+// The lists come from the packaged catalogue (read through a running test
+// engine), in its order.
+std::string packagedSongIds() {
+    std::string ids;
+    for (const Song& song : SongData::LoadPackaged()->listSong) ids += (ids.empty() ? "" : ", ") + song.id;
+    return ids;
+}
+
+std::string packagedWeeks() {
+    std::set<int> weeks;
+    for (const Song& song : SongData::LoadPackaged()->listSong) weeks.insert(song.week);
+    std::string listed;
+    for (int week : weeks) listed += (listed.empty() ? "" : ", ") + std::to_string(week);
+    return listed;
+}
+
 TEST(GameBinary, RefusesAnUnknownSongWeekOrSceneAndListsTheKnownOnes) {
     tunefall::test::ScratchFolder data("refusals");
+    const tunefall::test::TestEngine reader(tunefall::test::withGameAssets());
     struct Case {
         std::string arguments;
         std::string says;
     };
-    const std::string songs = "the songs are: tutorial, linh-lan_mua-thu-ha-noi, bao-khang_pho-dem";
+    const std::string songs = "the songs are: " + packagedSongIds();
     for (const Case& c : std::vector<Case>{
-             {"--song nope", "tunefall: no song 'nope'; " + songs},
-             {"--song TUTORIAL", "tunefall: no song 'TUTORIAL'; " + songs},  // ids are matched as stored
-             {"--week 2", "tunefall: no story week 2; the weeks are: 0, 1"},
-             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: Demo, Game, Home"}}) {
+             {"--song nope", "tunefall: no song 'nope'; " + songs + "\n"},
+             {"--song TUTORIAL", "tunefall: no song 'TUTORIAL'; " + songs + "\n"},  // ids are matched as stored
+             {"--week 99", "tunefall: no story week 99; the weeks are: " + packagedWeeks() + "\n"},
+             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: Boot, Demo, Field, Game, Home"}}) {
         const CommandResult result = runGame("--headless --frames 5 --data-dir " + data.path().string() + " " + c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments << "\n" << result.output;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << c.arguments << "\n" << result.output;
