@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:FrontDoorScreens.*:Phones/WorldScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:*WorldScreens*'
 
 # In a window: walk up from the village's start, past the elder and on into the town.
 window() {

@@ -1,15 +1,17 @@
-// Draws the overworld offscreen on four screen shapes and writes the frames
+// Draws the overworld offscreen on five screen shapes and writes the frames
 // into $TUNEFALL_SCREENSHOT_DIR: the village with the player walking past
 // the elder under the touch controls, and the town just after the way in
-// from the village. Runs only when that variable is set
+// from the village; and the village of a window turned to landscape. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/object/Transform.h"
+#include "engine/render/Screen.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
@@ -22,9 +24,10 @@ namespace {
 struct Shape {
     const char* name;
     int width, height;
+    std::optional<Rect> safeArea;  // pixels from the bottom-left corner
 };
 
-class WorldScreens : public ::testing::TestWithParam<Shape> {
+class WorldScreensAtAnySize : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
@@ -41,9 +44,12 @@ protected:
     std::filesystem::path folder;
 };
 
+class WorldScreens : public WorldScreensAtAnySize, public ::testing::WithParamInterface<Shape> {};
+
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     const Shape& shape = GetParam();
     WorldFixture world(screen(shape));
+    if (shape.safeArea) Screen::setSafeArea(*shape.safeArea);
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});
@@ -62,8 +68,21 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens,
-                         ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"phone", 1080, 1920},
-                                           Shape{"tablet", 1536, 2048}, Shape{"landscape", 960, 540}),
+                         ::testing::Values(Shape{"tall", 1080, 2400, std::nullopt},
+                                           Shape{"notched", 1170, 2532, Rect{0, 102, 1170, 2289}},
+                                           Shape{"phone", 1080, 1920, std::nullopt},
+                                           Shape{"tablet", 1536, 2048, std::nullopt},
+                                           Shape{"landscape", 960, 540, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorldScreensAtAnySize, TheVillageOfAWindowTurnedToLandscape) {
+    WorldFixture world(screen({"phone", 1080, 1920, std::nullopt}));
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    world.test().stepSeconds(0.5);
+    resizeWindow(world.test().engine(), 1920, 1080);
+    world.test().stepSeconds(0.5);
+    ASSERT_EQ(Screen::width(), 1920);
+    writeScreenshot(world.test().engine(), folder / "village-turned-1080x1920-to-1920x1080.png");
+}
 
 }  // namespace

@@ -8,114 +8,28 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameConstants.h"
-#include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneQueries.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "rhythm/Dialog.h"
 #include "rhythm/HealthBar.h"
 #include "rhythm/LevelController.h"
 #include "rhythm/MapData.h"
 #include "support/PlayFixture.h"
+#include "support/ScreenLayout.h"
 
 using namespace tunefall;
 using namespace tunefall::test;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-    std::optional<engine::Rect> safeArea;  // pixels from the bottom-left corner
-};
-
-std::ostream& operator<<(std::ostream& out, const Shape& shape) { return out << shape.name; }
-
-TestEngineOptions screenSized(int width, int height) {
-    TestEngineOptions options;
-    options.screenWidth = width;
-    options.screenHeight = height;
-    return options;
-}
-
-// Portrait and landscape from 4:3 to 21:9, with and without notches.
-const Shape kShapes[] = {
-    {"Tall_1080x2400", 1080, 2400, std::nullopt},
-    {"TallNotched_1080x2400", 1080, 2400, engine::Rect{0, 48, 1080, 2262}},
-    {"Tall_1170x2532", 1170, 2532, engine::Rect{0, 102, 1170, 2328}},
-    {"Phone_1080x1920", 1080, 1920, std::nullopt},
-    {"Tablet_1536x2048", 1536, 2048, std::nullopt},
-    {"Ultra_1080x2520", 1080, 2520, std::nullopt},
-    {"Landscape_960x540", 960, 540, std::nullopt},
-    {"LandscapeNotched_2400x1080", 2400, 1080, engine::Rect{90, 0, 2220, 1080}},
-    {"UltraLandscape_2520x1080", 2520, 1080, std::nullopt},
-    {"TabletLandscape_2048x1536", 2048, 1536, std::nullopt},
-};
-
-
-engine::Rect screenRectOf(const engine::SceneObject& object) {
-    return engine::screenBounds(engine::objectToScreen(object), object.rectTransform()->rect());
-}
-
-// Every interface rectangle drawn under `object` (with `evenHidden`, also
-// those of hidden objects: the panels that show later), by path.
-void collectDrawn(const engine::SceneObject& object, const std::string& path, bool evenHidden,
-                  std::map<std::string, engine::Rect>& drawn) {
-    if (!evenHidden && !object.activeInHierarchy()) return;
-    for (engine::Graphic* graphic : object.getComponents<engine::Graphic>()) {
-        const engine::Rect rect = object.rectTransform() ? screenRectOf(object) : engine::Rect{};
-        if (graphic->enabled() && graphic->color().a > 0 && rect.width > 0 && rect.height > 0) drawn[path] = rect;
-    }
-    for (const auto& child : object.children()) collectDrawn(*child, path + "/" + child->name(), evenHidden, drawn);
-}
-
-// What the canvases that fit a "SafeArea" draw: the play overlay and the
-// speaker dialog.
-std::map<std::string, engine::Rect> drawnByFittedCanvases(bool evenHidden = false) {
-    std::map<std::string, engine::Rect> drawn;
-    for (engine::Canvas* canvas : engine::Canvas::liveCanvases()) {
-        const engine::SceneObject& root = canvas->sceneObject();
-        if (!canvas->isRootCanvas() || !root.findChild("SafeArea")) continue;
-        for (const auto& child : root.children()) collectDrawn(*child, root.name() + "/" + child->name(), evenHidden, drawn);
-    }
-    return drawn;
-}
-
-::testing::AssertionResult inside(const engine::Rect& inner, const engine::Rect& outer) {
-    constexpr float kTolerance = 0.5f;
-    if (inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
-        inner.xMax() <= outer.xMax() + kTolerance && inner.yMax() <= outer.yMax() + kTolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "(" << inner.x << ", " << inner.y << ", " << inner.width << " x "
-                                         << inner.height << ") is not inside (" << outer.x << ", " << outer.y << ", "
-                                         << outer.width << " x " << outer.height << ")";
-}
-
-bool overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
-
-// A backdrop (a panel's dimming) covers the whole screen, notches included;
-// everything else stays inside the safe area.
-void expectBackdropsOrInsideTheSafeArea(const std::map<std::string, engine::Rect>& drawn) {
-    const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
-    for (const auto& [path, rect] : drawn) {
-        if (inside(screen, rect)) continue;
-        EXPECT_TRUE(inside(rect, engine::Screen::safeArea())) << path;
-    }
-}
-
-class PlayLayout : public ::testing::TestWithParam<Shape> {
+class PlayLayout : public ::testing::TestWithParam<PhoneShape> {
 protected:
     PlayLayout() : play(screenSized(GetParam().width, GetParam().height)) {
         if (GetParam().safeArea) engine::Screen::setSafeArea(*GetParam().safeArea);
@@ -210,8 +124,7 @@ TEST_P(PlayLayout, TheStagePictureCoversTheWholeViewWhereverTheFocusMovesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, ::testing::ValuesIn(kPhoneShapes), shapeName);
 
 // The play overlay's lasting parts (no countdown or judgement text caught
 // mid-animation), their rectangles by path, and the text scales.
@@ -254,10 +167,7 @@ TEST_P(OverlayAfterResize, IsTheOverlayOfAStartAtThatSize) {
     PlayFixture play(screenSized(resize.fromWidth, resize.fromHeight));
     ASSERT_TRUE(play.load("tutorial", DifficultMode::normal));
     ASSERT_TRUE(play.waitUntilPlaying());
-    // What a window does when it is resized or a phone turned.
-    engine::Screen::setSize(resize.toWidth, resize.toHeight);
-    engine::Screen::setOrientation(resize.toWidth > resize.toHeight ? engine::ScreenOrientation::LandscapeLeft
-                                                                     : engine::ScreenOrientation::Portrait);
+    turnScreen(resize.toWidth, resize.toHeight);
     play.test().stepSeconds(HealthBar::kRedrawSeconds);
     const Overlay resized = overlayNow();
 
@@ -265,14 +175,12 @@ TEST_P(OverlayAfterResize, IsTheOverlayOfAStartAtThatSize) {
     EXPECT_EQ(resized.rects.size(), started.rects.size());
     for (const auto& [path, rect] : started.rects) {
         ASSERT_TRUE(resized.rects.contains(path)) << path;
-        const engine::Rect& after = resized.rects.at(path);
-        EXPECT_NEAR(after.x, rect.x, 0.5f) << path;
-        EXPECT_NEAR(after.y, rect.y, 0.5f) << path;
-        EXPECT_NEAR(after.width, rect.width, 0.5f) << path;
-        EXPECT_NEAR(after.height, rect.height, 0.5f) << path;
+        expectSameRect(resized.rects.at(path), rect, path);
     }
     for (const auto& [name, scale] : started.textScales) {
-        if (resized.textScales.contains(name)) EXPECT_FLOAT_EQ(resized.textScales.at(name), scale) << name;
+        if (resized.textScales.contains(name)) {
+            EXPECT_FLOAT_EQ(resized.textScales.at(name), scale) << name;
+        }
     }
 }
 

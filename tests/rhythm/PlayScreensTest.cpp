@@ -3,9 +3,10 @@
 // the pause panel and the revival offer, each checked for the state it shows
 // and written as a PNG into $TUNEFALL_SCREENSHOT_DIR; then the dialog, play
 // and pause screens again on each phone shape (tall, notched, 16:9, tablet,
-// landscape). The software renderer takes minutes for all of it, so this
-// runs only when that variable is set: tools/screenshots.sh refreshes
-// docs/screenshots with it.
+// landscape), and the play screen of a window turned to landscape mid-song.
+// The software renderer takes minutes for all of it, so this runs only when
+// that variable is set: tools/screenshots.sh refreshes docs/screenshots
+// with it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -170,5 +171,28 @@ TEST_P(PlayScreensOnEveryShape, TheDialogPlayAndPauseScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, PlayScreensOnEveryShape, ::testing::ValuesIn(kPhoneShapes),
                          [](const auto& info) { return info.param.name(); });
+
+class PlayScreensTurned : public StoryScreens, public ::testing::Test {
+protected:
+    void SetUp() override { start({1080, 1920, std::nullopt}); }
+};
+
+TEST_F(PlayScreensTurned, AWindowTurnedToLandscapeMidSong) {
+    ASSERT_TRUE(stepUntil([&] {
+        if (play->openDialog()) {
+            play->tapOpenDialog();
+            play->test().step(10);
+            return false;
+        }
+        player->beforeFrame();
+        return game().isPlaying() && game().combo >= 4;
+    }, 120)) << "the dialog never led into play";
+    resizeWindow(play->test().engine(), 1920, 1080);
+    ASSERT_TRUE(stepUntil([&] {
+        player->beforeFrame();
+        return engine::Screen::width() == 1920 && game().combo >= 8;
+    }, 60));
+    shoot("play-turned-1080x1920-to-1920x1080.png");
+}
 
 }  // namespace
