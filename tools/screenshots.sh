@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Redraws the screens in docs/screenshots: offscreen, the front door (boot,
-# the hub, its quit question, two toasts), the play screens (dialog,
-# countdown, judgement, pause, revival offer) by playing into a story song,
-# the dialog, play and pause screens on five phone shapes,
-# and the overworld (the village mid-walk, the town just after the way in) on
-# four screen shapes; under Xvfb, the overworld in a window.
+# the hub, its quit question, two toasts, its promotional popup), the play
+# screens (dialog, countdown, judgement, pause, revival offer) by playing into
+# a story song, and on five screen shapes the boot screen, the dialog, play
+# and pause screens, the overworld (the village mid-walk, the town just after
+# the way in) and the story (the elder in the dialog box, his gift found, the
+# save menu and indicator); the play screen, the hub and the village of a
+# window turned from portrait to landscape; under Xvfb, the overworld in a
+# window, with the automatic save at the town gate.
+# The hub with its house banner runs against the local backend, in a window
+# and offscreen on the five shapes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
-"$root/tools/build.sh" release --target tunefall_tests --target tunefall
+"$root/tools/build.sh" release --target tunefall_tests --target tunefall --target tunefall_backend
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:*WorldScreens*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*'
 
-# In a window: walk up from the village's start, past the elder and on into the town.
+# In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
@@ -22,5 +27,33 @@ window() {
     --size 1080x2400 --scene HomePlayer --hold up --frames "$1" --screenshot "$shots/$2"
   rm -rf "$data"
 }
-window 100 window-village-walk.png
-window 395 window-town-arrival.png
+window 60 window-village-walk.png
+window 380 window-town-arrival.png
+window 425 window-town-gate-save.png
+
+# Against the local backend (tools/backend): the hub with the house banner it
+# serves, in a window and offscreen on the five screen shapes (the notched
+# one with its safe area: the banner sits below the notch).
+hub_with_banner() {
+  local data port=28765 backend shape
+  data=$(mktemp -d)
+  printf '{"api_key": "localkey1234", "credential": "device", "credential_secret": "%s", "base_url": "%s"}\n' \
+    "0123456789abcdef0123456789abcdef" "http://127.0.0.1:$port" >"$data/backend.json"
+  chmod 600 "$data/backend.json"
+  "$root/build/release/tools/backend/tunefall_backend" --port "$port" --data-dir "$data" &
+  backend=$!
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$data" \
+    --size 1080x2400 --frames 420 --screenshot "$shots/main-house-banner.png"
+  for shape in tall:1080x2400: notched:1170x2532:0,102,1170,2289 phone:1080x1920: tablet:1536x2048: \
+    landscape:960x540:; do
+    local name=${shape%%:*} size=${shape#*:} safe
+    safe=${size#*:}
+    size=${size%%:*}
+    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size "$size" ${safe:+--safe-area "$safe"} \
+      --frames 420 --screenshot "$shots/main-house-banner-$name.png"
+  done
+  kill "$backend"
+  wait "$backend" 2>/dev/null || true
+  rm -rf "$data"
+}
+hub_with_banner

@@ -1,30 +1,26 @@
 #include "rpg/GameManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
-#include "engine/object/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/SceneManager.h"
 #include "overworld/walker/PlayerController.h"
+#include "rpg/save/RolePlayingSave.h"
 
 namespace tunefall {
 namespace {
 
-using engine::Prefs;
-
 const bool registered = engine::ComponentType::registerType<GameManager>();
 
-constexpr const char* kPositionX = "Player_Position_x";
-constexpr const char* kPositionY = "Player_Position_y";
-constexpr const char* kPositionZ = "Player_Position_z";
-constexpr const char* kGold = "Gold";
-
 }  // namespace
+
+void GameManager::onCreate() { instance = this; }
 
 void GameManager::onStart() {
     instance = this;
     sceneObject().dontDestroyOnLoad();
+    SortItems();
+    SortEquipItems();
 }
 
 bool GameManager::MayMove() const {
@@ -45,29 +41,89 @@ void GameManager::SetFadingBetweenAreas(bool fading) {
     if (GameManager* manager = instance->get()) manager->fadingBetweenAreas = fading;
 }
 
-bool GameManager::HasSave() { return Prefs::hasKey(kSceneKey); }
-
-void GameManager::SaveData() {
-    Prefs::setString(kSceneKey, engine::Engine::require().scenes().activeSceneName());
-    if (PlayerController* walker = PlayerController::instance->get()) {
-        const engine::Vec3 position = walker->transform().position();
-        Prefs::setFloat(kPositionX, position.x);
-        Prefs::setFloat(kPositionY, position.y);
-        Prefs::setFloat(kPositionZ, position.z);
-    }
-    Prefs::setInt(kGold, currentGold);
-    Prefs::save();
+CharacterStatus* GameManager::Member(int index) const {
+    if (index < 0 || index >= PartySize()) return nullptr;
+    return characterStatus[static_cast<std::size_t>(index)].get();
 }
 
-void GameManager::LoadData() {
-    if (PlayerController* walker = PlayerController::instance->get()) {
-        walker->PlaceAt({Prefs::getFloat(kPositionX), Prefs::getFloat(kPositionY), Prefs::getFloat(kPositionZ)});
-    }
-    loadSavedState();
+bool GameManager::IsInParty(int index) const {
+    const CharacterStatus* member = Member(index);
+    return member && member->sceneObject().activeInHierarchy();
 }
 
-void GameManager::LoadDataKeepingPosition() { loadSavedState(); }
+Item* GameManager::GetItemDetails(const std::string& name) const {
+    for (const engine::Ref<Item>& entry : existingItems) {
+        if (Item* item = entry.get(); item && item->itemName == name) return item;
+    }
+    return nullptr;
+}
 
-void GameManager::loadSavedState() { currentGold = Prefs::getInt(kGold, 0); }
+PartyBags GameManager::Bags() {
+    return PartyBags(itemsHeld, equipItemsHeld, [this](std::string_view name) -> const Item* {
+        return GetItemDetails(std::string(name));
+    });
+}
+
+void GameManager::AddItem(const std::string& name) {
+    PartyBags bags = Bags();
+    if (const Item* item = GetItemDetails(name)) {
+        bags.add(*item, name);
+    } else {
+        bags.addTo(itemsHeld, name);  // logs the unknown name, stores nothing
+    }
+    compactBags();
+}
+
+void GameManager::AddRewardItem(const std::string& name) {
+    Bags().addTo(itemsHeld, name);
+    compactBags();
+}
+
+void GameManager::AddRewardEquipItem(const std::string& name) {
+    Bags().addTo(equipItemsHeld, name);
+    compactBags();
+}
+
+void GameManager::EquipItem(const std::string& name) { AddRewardEquipItem(name); }
+
+void GameManager::RemoveItem(const std::string& name) {
+    const Item* item = GetItemDetails(name);
+    const bool removed = item ? Bags().remove(*item, name) : false;
+    if (!item) engine::Log::error("Couldn't find " + name);
+    if (removed) compactBags();
+}
+
+void GameManager::SortItems() { bag::compact(itemsHeld); }
+void GameManager::SortEquipItems() { bag::compact(equipItemsHeld); }
+
+bool GameManager::HasItem(const std::string& name) const {
+    return bag::holds(itemsHeld, name) || bag::holds(equipItemsHeld, name);
+}
+
+bool GameManager::HasRoomFor(const Item& item) const {
+    return (!item.isConsumable() || bag::hasRoom(itemsHeld)) && (!item.isEquipment() || bag::hasRoom(equipItemsHeld));
+}
+
+void GameManager::compactBags() {
+    SortItems();
+    SortEquipItems();
+}
+
+void GameManager::SetDifficulty(int difficulty) {
+    if (difficulty < 0 || difficulty > 2) return;
+    easy = difficulty == 0;
+    normal = difficulty == 1;
+    hard = difficulty == 2;
+}
+
+int GameManager::Difficulty() const { return hard ? 2 : (easy ? 0 : 1); }
+
+bool GameManager::HasSave() { return engine::Prefs::hasKey(kSceneKey); }
+
+void GameManager::SaveData() { role_playing_save::write(*this); }
+
+void GameManager::LoadData() { role_playing_save::read(*this, true); }
+
+void GameManager::LoadDataKeepingPosition() { role_playing_save::read(*this, false); }
 
 }  // namespace tunefall

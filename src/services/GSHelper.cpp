@@ -38,7 +38,7 @@ std::string GSHelper::BannerRequestBody(const std::string& gameId, const std::st
     return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void GSHelper::RQGetAdsData(const std::string& gameId, const std::string& adsId,
+bool GSHelper::RQGetAdsData(const std::string& gameId, const std::string& adsId,
                             std::function<void(std::optional<BannerDataList>)> callback) {
     GSRestAPI& api = backendClient();
     api.isUseBackupServer = GameConstants::IS_USE_BACKUP_SERVER > 0;
@@ -50,7 +50,7 @@ void GSHelper::RQGetAdsData(const std::string& gameId, const std::string& adsId,
     auto onFail = [callback] {
         if (callback) callback(std::nullopt);
     };
-    api.GetRequest(BannerRequestBody(gameId, adsId), onReply, onFail, kBannerBackupObject);
+    return api.GetRequest(BannerRequestBody(gameId, adsId), onReply, onFail, kBannerBackupObject);
 }
 
 }  // namespace tunefall

@@ -24,8 +24,8 @@ public:
 
     // Asks for the house banners; `callback` gets the list, or none when no
     // usable answer came. Makes the backend client when there is none yet
-    // and sends through it at once.
-    void RQGetAdsData(const std::string& gameId, const std::string& adsId,
+    // and sends through it at once. False when no request could go out.
+    bool RQGetAdsData(const std::string& gameId, const std::string& adsId,
                       std::function<void(std::optional<BannerDataList>)> callback);
 };
 

@@ -39,14 +39,16 @@ std::string GSRestAPI::endpoint() const {
     return origin + "/callback/" + settings.api_key + "/" + settings.credential;
 }
 
-void GSRestAPI::GetRequest(std::string json, std::function<void(std::string)> onSuccess,
+bool GSRestAPI::GetRequest(std::string json, std::function<void(std::string)> onSuccess,
                            std::function<void()> onFail, std::string backupObject) {
-    startRoutine(SendRequestRoutine(std::move(json), std::move(onSuccess), std::move(onFail), std::move(backupObject)));
+    std::optional<HttpRequest> request = startRequest(*this, std::move(json), backupObject);
+    const bool sent = request.has_value();
+    startRoutine(SendRequestRoutine(std::move(request), std::move(onSuccess), std::move(onFail)));
+    return sent;
 }
 
-Routine GSRestAPI::SendRequestRoutine(std::string json, std::function<void(std::string)> onSuccess,
-                                      std::function<void()> onFail, std::string backupObject) {
-    std::optional<HttpRequest> request = startRequest(*this, std::move(json), backupObject);
+Routine GSRestAPI::SendRequestRoutine(std::optional<HttpRequest> request, std::function<void(std::string)> onSuccess,
+                                      std::function<void()> onFail) {
     if (!request) {
         Log::info("The backend is not set, no request sent");
         co_await wait::nextFrame();

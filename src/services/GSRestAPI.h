@@ -14,9 +14,11 @@
 //
 // One instance survives scene loads; a second destroys its object.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/RunLocal.h"
+#include "engine/http/HttpRequest.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
@@ -36,8 +38,9 @@ public:
     // Requests naming a backup document go to the backup server.
     bool isUseBackupServer = false;
 
-    // Sends `json`; exactly one callback runs later, when it is set.
-    void GetRequest(std::string json, std::function<void(std::string)> onSuccess, std::function<void()> onFail,
+    // Sends `json`; exactly one callback runs later, when it is set. False
+    // when nothing could be sent (no settings): onFail then runs next frame.
+    bool GetRequest(std::string json, std::function<void(std::string)> onSuccess, std::function<void()> onFail,
                     std::string backupObject);
 
     // The backend's endpoint (without the secret); "" without settings.
@@ -47,8 +50,8 @@ protected:
     void onCreate() override;
 
 private:
-    engine::Routine SendRequestRoutine(std::string json, std::function<void(std::string)> onSuccess,
-                                       std::function<void()> onFail, std::string backupObject);
+    engine::Routine SendRequestRoutine(std::optional<engine::HttpRequest> request,
+                                       std::function<void(std::string)> onSuccess, std::function<void()> onFail);
 };
 
 }  // namespace tunefall

@@ -237,6 +237,25 @@ TEST(GameBinary, SongOptionPlaysTheSongInThePlayScene) {
     EXPECT_NE(result.output.find("Load file name tutorial-easy"), std::string::npos) << result.output;
 }
 
+TEST(GameBinary, RemoteValuesOfTheCommandLineArriveAfterTheirFrames) {
+    tunefall::test::ScratchFolder data("launch-remote");
+    const std::filesystem::path values = data / "values.json";
+    std::ofstream(values) << R"({"TBTAVIDEO": "10", "DBSPEED": "9.5"})";
+    CommandResult result = runGame("--headless --frames 6 --song tutorial --remote-config " + values.string() +
+                                   " --remote-config-frames 3 --data-dir " + data.path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("Analytics: remote configuration delivered, 2 values from " + values.string()),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("DBSPEED = 9.5"), std::string::npos) << result.output;
+
+    for (const auto& [arguments, error] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--remote-config"}, "--remote-config needs a file name"},
+             {{"--remote-config-frames", "soon"}, "--remote-config-frames needs a number"}}) {
+        EXPECT_EQ(parseLaunchOptions(arguments).error, error);
+    }
+}
+
 TEST(GameBinary, AHeldKeyWalksThePlayerAndTheMapRemembersWhere) {
     tunefall::test::ScratchFolder data("hold");
     CommandResult result =

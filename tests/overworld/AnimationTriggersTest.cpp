@@ -118,7 +118,9 @@ TEST_F(AnimationTriggersTest, SetActiveReadsKeyValuePairs) {
         handler->sceneObject().setActive(c.startsActive);
         handler->SetActive(c.text);
         EXPECT_EQ(handler->sceneObject().activeSelf(), c.endsActive);
-        if (c.logged) EXPECT_EQ(test.countLogged(c.logged), 1u);
+        if (c.logged) {
+            EXPECT_EQ(test.countLogged(c.logged), 1u);
+        }
     }
 }
 
@@ -147,6 +149,29 @@ TEST_F(AnimationTriggersTest, AnEndTriggerIsRaisedByItsEvent) {
     ASSERT_NE(method, nullptr);
     method->invoke(*end, {});
     EXPECT_TRUE(end->isEnded);
+}
+
+TEST_F(AnimationTriggersTest, ClipsMayNameEveryReceiverAndTheLastOneDestroysTheObject) {
+    test.writeAsset("show.anim.json", R"({"length": 0.5, "loop": false, "events": [
+        {"time": 0.1, "function": "PlayJingle", "argument": "fanfare"},
+        {"time": 0.1, "function": "OnAnimationUpdate", "argument": "step"},
+        {"time": 0.1, "function": "PlaySE", "argument": "se_bt"},
+        {"time": 0.1, "function": "PlayBundledSE", "argument": "se_bt_ok"},
+        {"time": 0.1, "function": "MoveToLastFrameOfPrevAnimation"},
+        {"time": 0.4, "function": "Destroy"}]})");
+    test.writeAsset("Show.controller.json", R"({"parameters": [], "layers": [{"name": "Base", "states": [
+        {"name": "Show", "clip": "show"}]}]})");
+    SceneObject* object = SceneObject::create("Show");
+    object->addComponent<Animator>()->setController(Resources::load<AnimatorController>("Show"));
+    object->addComponent<AnimatorHandler>();
+    const Ref<SceneObject> shown = object;
+    test.stepSeconds(0.2);
+    EXPECT_EQ(test.countLogged("[PlayJingle] jingleName = fanfare"), 1u);
+    EXPECT_FALSE(test.loggedContaining("which no component of the object has"));
+    EXPECT_FALSE(test.loggedContaining("which its receivers do not take"));
+    EXPECT_TRUE(shown);
+    test.stepSeconds(0.3);
+    EXPECT_FALSE(shown) << "the clip's Destroy event takes the object away";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "rpg/GameManager.h"
 #include "services/UserLocalData.h"
 #include "support/AutoPlayer.h"
+#include "support/RolePlayingManagers.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -38,11 +39,6 @@ constexpr Vec3 kStageReturn{4.5f, 16.5f, 0};
 constexpr Vec3 kBelowTheWayNorth{11, 26.5f, 0};
 // The town's entrance from the village.
 constexpr Vec3 kTownEntrance{12, 3, 0};
-
-template <class T>
-std::size_t howMany() {
-    return findAll<T>(true).size();
-}
 
 SceneObject* inScene(const char* name) {
     SceneObject* found = nullptr;
@@ -62,12 +58,7 @@ TEST_P(ColdBootIntoTheVillage, MakesEachManagerOnceEndsTheOverlayAndShowsTheBrid
     ASSERT_TRUE(world.enter("HomePlayer"));
     world.test().stepSeconds(1.5);
     EXPECT_FALSE(AlphaLoading::instance->get()) << "the map entry ends the loading overlay";
-    EXPECT_EQ(howMany<PlayerController>(), 1u);
-    EXPECT_EQ(howMany<GameManager>(), 1u);
-    EXPECT_EQ(howMany<ScreenFade>(), 1u);
-    EXPECT_EQ(howMany<AudioManager>(), 1u);
-    EXPECT_EQ(howMany<ControlManager>(), 1u);
-    EXPECT_EQ(howMany<DirectionalLight>(), 1u);
+    expectEachManagerOnce();
     EXPECT_FLOAT_EQ(world.fadeAlpha(), 0);
     const bool cleared = GetParam() == 1;
     EXPECT_EQ(inScene("Bridge")->activeSelf(), cleared);
@@ -75,9 +66,7 @@ TEST_P(ColdBootIntoTheVillage, MakesEachManagerOnceEndsTheOverlayAndShowsTheBrid
     EXPECT_EQ(UserLocalData::Instance()->CurrentPlayerScene(), "HomePlayer");
     // Coming back makes nothing twice.
     ASSERT_TRUE(world.enter("HomePlayer"));
-    EXPECT_EQ(howMany<PlayerController>(), 1u);
-    EXPECT_EQ(howMany<ScreenFade>(), 1u);
-    EXPECT_EQ(howMany<GameManager>(), 1u);
+    expectEachManagerOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(FlagTutorial, ColdBootIntoTheVillage, ::testing::Values(0, 1, 2));

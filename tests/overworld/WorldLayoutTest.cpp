@@ -29,11 +29,9 @@ bool enterTheVillage(WorldFixture& world) {
     return true;
 }
 
-class WorldLayout : public ::testing::TestWithParam<PhoneShape> {
+class WorldLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    WorldLayout() : world(screenSized(GetParam().width, GetParam().height)) {
-        if (GetParam().safeArea) engine::Screen::setSafeArea(*GetParam().safeArea);
-    }
+    WorldLayout() : world(screenShaped(GetParam())) {}
     WorldFixture world;
 };
 
@@ -58,7 +56,7 @@ TEST_P(WorldLayout, TheTouchControlsAndTheEldersDialogStayInsideTheSafeArea) {
     expectBackdropsOrInsideTheSafeArea(drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, WorldLayout, ::testing::ValuesIn(kPhoneShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WorldLayout, ::testing::ValuesIn(kLayoutShapes), shapeName);
 
 struct Turn {
     int fromWidth, fromHeight, toWidth, toHeight;

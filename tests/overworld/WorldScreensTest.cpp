@@ -1,17 +1,18 @@
 // Draws the overworld offscreen on five screen shapes and writes the frames
 // into $TUNEFALL_SCREENSHOT_DIR: the village with the player walking past
 // the elder under the touch controls, and the town just after the way in
-// from the village; and the village of a window turned to landscape. Runs only when that variable is set
+// from the village; and the village of a window turned from portrait to
+// landscape. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "engine/object/Transform.h"
 #include "engine/render/Screen.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
@@ -21,25 +22,12 @@ using namespace tunefall::test;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-    std::optional<Rect> safeArea;  // pixels from the bottom-left corner
-};
-
 class WorldScreensAtAnySize : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
         if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the overworld";
         folder = wanted;
-    }
-    static TestEngineOptions screen(const Shape& shape) {
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        return options;
     }
     std::filesystem::path folder;
 };
@@ -48,8 +36,7 @@ class WorldScreens : public WorldScreensAtAnySize, public ::testing::WithParamIn
 
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     const Shape& shape = GetParam();
-    WorldFixture world(screen(shape));
-    if (shape.safeArea) Screen::setSafeArea(*shape.safeArea);
+    WorldFixture world(offscreenGame(shape));
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});
@@ -67,16 +54,10 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     writeScreenshot(world.test().engine(), folder / ("town-arrival-" + std::string(shape.name) + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens,
-                         ::testing::Values(Shape{"tall", 1080, 2400, std::nullopt},
-                                           Shape{"notched", 1170, 2532, Rect{0, 102, 1170, 2289}},
-                                           Shape{"phone", 1080, 1920, std::nullopt},
-                                           Shape{"tablet", 1536, 2048, std::nullopt},
-                                           Shape{"landscape", 960, 540, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens, phoneShapes(), shapeName);
 
 TEST_F(WorldScreensAtAnySize, TheVillageOfAWindowTurnedToLandscape) {
-    WorldFixture world(screen({"phone", 1080, 1920, std::nullopt}));
+    WorldFixture world(offscreenGame({"phone", 1080, 1920}));
     ASSERT_TRUE(world.enter("HomePlayer"));
     world.test().stepSeconds(0.5);
     resizeWindow(world.test().engine(), 1920, 1080);

@@ -29,11 +29,9 @@ using namespace tunefall::test;
 
 namespace {
 
-class PlayLayout : public ::testing::TestWithParam<PhoneShape> {
+class PlayLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    PlayLayout() : play(screenSized(GetParam().width, GetParam().height)) {
-        if (GetParam().safeArea) engine::Screen::setSafeArea(*GetParam().safeArea);
-    }
+    PlayLayout() : play(screenShaped(GetParam())) {}
 
     void startStory() {
         LevelController& level = *LevelController::Instance();
@@ -124,7 +122,7 @@ TEST_P(PlayLayout, TheStagePictureCoversTheWholeViewWhereverTheFocusMovesIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, ::testing::ValuesIn(kPhoneShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayLayout, ::testing::ValuesIn(kLayoutShapes), shapeName);
 
 // The play overlay's lasting parts (no countdown or judgement text caught
 // mid-animation), their rectangles by path, and the text scales.

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "rpg/items/Item.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -82,10 +83,6 @@ TEST_F(GameManagerTest, TheSaveKeepsSceneGoldAndPositionAndLoadingPutsTheWalkerB
     EXPECT_EQ(walker->transform().position(), (Vec3{3, 4, 0}));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameManagerTest, AHoldKeepsTheWalkerStillUntilEveryHoldIsGivenBack) {
     manager->HoldWalker();
     manager->HoldWalker();
@@ -98,6 +95,61 @@ TEST_F(GameManagerTest, AHoldKeepsTheWalkerStillUntilEveryHoldIsGivenBack) {
     manager->ReleaseWalker();  // one too many changes nothing
     test.step();
     EXPECT_TRUE(walker->canMove);
+}
+
+}  // namespace
+
+namespace {
+
+struct GameManagerBags : GameManagerTest {
+    GameManagerBags() {
+        manager->existingItems = {define("Potion", &Item::item), define("Sword", &Item::offense),
+                                  define("Shield", &Item::defense)};
+        manager->itemsHeld.assign(3, "");
+        manager->equipItemsHeld.assign(3, "");
+    }
+    Item* define(const std::string& name, bool Item::*kind) {
+        auto* item = SceneObject::create(name)->addComponent<Item>();
+        item->itemName = name;
+        item->*kind = true;
+        return item;
+    }
+};
+
+TEST_F(GameManagerBags, AddingFollowsTheItemsKindAndAFullBagTakesNothing) {
+    manager->itemsHeld = {"Potion", "Potion", "Potion"};
+    manager->AddItem("Potion");
+    manager->AddItem("Sword");
+    EXPECT_EQ(manager->itemsHeld, (std::vector<std::string>{"Potion", "Potion", "Potion"}));
+    EXPECT_EQ(manager->equipItemsHeld, (std::vector<std::string>{"Sword", "", ""}));
+    manager->AddItem("Elixir");
+    EXPECT_TRUE(test.logged("Elixir Does Not Exist!!"));
+    EXPECT_EQ(manager->equipItemsHeld, (std::vector<std::string>{"Sword", "", ""}));
+}
+
+TEST_F(GameManagerBags, RemovingTakesTheFirstCopyAndCompactsTheBag) {
+    manager->itemsHeld = {"", "Potion", "Potion"};
+    manager->RemoveItem("Potion");
+    EXPECT_EQ(manager->itemsHeld, (std::vector<std::string>{"Potion", "", ""}));
+    manager->equipItemsHeld = {"", "", "Shield"};
+    EXPECT_TRUE(manager->HasItem("Shield"));
+    manager->RemoveItem("Shield");
+    EXPECT_FALSE(manager->HasItem("Shield"));
+    manager->RemoveItem("Shield");
+    EXPECT_TRUE(test.logged("Couldn't find Shield"));
+}
+
+TEST_F(GameManagerBags, RoomIsCheckedInEveryBagTheKindBelongsTo) {
+    Item* both = define("Spiked Tonic", &Item::item);
+    both->offense = true;
+    manager->existingItems.push_back(both);
+    manager->equipItemsHeld = {"Sword", "Sword", "Sword"};
+    EXPECT_TRUE(manager->HasRoomFor(*manager->GetItemDetails("Potion")));
+    EXPECT_FALSE(manager->HasRoomFor(*both));
+    manager->equipItemsHeld[1] = "";
+    manager->AddItem("Spiked Tonic");
+    EXPECT_EQ(manager->itemsHeld[0], "Spiked Tonic");
+    EXPECT_EQ(manager->equipItemsHeld, (std::vector<std::string>{"Sword", "Spiked Tonic", "Sword"}));
 }
 
 }  // namespace

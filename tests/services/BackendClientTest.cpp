@@ -1,103 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <mutex>
 #include <optional>
 
-#include "LocalBackend.h"
 #include "core/GameConstants.h"
-#include "engine/graphics/Texture2D.h"
 #include "engine/object/SceneObject.h"
 #include "services/GSHelper.h"
 #include "services/GSRestAPI.h"
 #include "support/ClosedPort.h"
 #include "support/LoopbackServer.h"
-#include "support/ScratchFolder.h"
+#include "support/SampleBackend.h"
 #include "support/TestEngine.h"
 
 using namespace tunefall;
 using tunefall::test::ClosedPort;
 using tunefall::test::LoopbackServer;
-using tunefall::test::ScratchFolder;
+using tunefall::test::SampleBackend;
+using tunefall::test::SeenRequest;
 using tunefall::test::TestEngine;
+using tunefall::test::useBackendAt;
 
 namespace {
 
-constexpr const char* kApiKey = "abc123DEF456";
-constexpr const char* kCredential = "device";
-constexpr const char* kSecret = "S3cr3tS3cr3tS3cr3tS3cr3tS3cr3t00";
-constexpr const char* kGameId = "vn.tunefall.game.Android";
-
-// What the server saw of each request.
-struct Seen {
-    std::string method;
-    std::string path;
-    std::string query;
-    std::string body;
-    std::string contentType;
-    std::string authorization;
-};
-
-class SeenRequests {
-public:
-    void add(const httplib::Request& request) {
-        std::lock_guard lock(mutex_);
-        std::string query;
-        for (const auto& [name, value] : request.params) query += name + "=" + value + "&";
-        seen_.push_back({request.method, request.path, query, request.body,
-                         request.get_header_value("Content-Type"), request.get_header_value("Authorization")});
-    }
-    std::vector<Seen> all() const {
-        std::lock_guard lock(mutex_);
-        return seen_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<Seen> seen_;
-};
-
-// The test credential, reaching the backend at `base`.
-void useBackendAt(const std::string& base, const std::string& backup = "") {
-    BackendSettings settings;
-    settings.api_key = kApiKey;
-    settings.credential = kCredential;
-    settings.credential_secret = kSecret;
-    settings.baseUrl = base;
-    settings.backupServerUrl = backup;
-    BackendSettings::use(settings);
-}
-
-std::string pngBytes() {
-    engine::Texture2D texture(6, 2);
-    texture.fill(engine::Color::fromBytes(0, 200, 100));
-    const auto png = texture.encodeToPNG();
-    return std::string(png.value().begin(), png.value().end());
-}
-
-// The local backend on a samples folder of one banner per slot, behind a
-// recorder of every request.
-struct SampleBackend {
-    static std::filesystem::path writeSamples(const std::filesystem::path& folder) {
-        std::ofstream(folder / "banners.json") << R"({"list": [
-            {"gameId": "vn.tunefall.game.Android", "adsId": "main", "url": "https://tunefall.vn/story",
-             "imageUrl": "main.png", "bgUrl": "", "text": "Nghe thử ngay"},
-            {"gameId": "other.game.Android", "adsId": "main", "url": "https://other.vn",
-             "imageUrl": "main.png", "text": "Khác"}]})";
-        std::ofstream(folder / "main.png", std::ios::binary) << pngBytes();
-        return folder;
-    }
-    ScratchFolder samples{"banner-samples"};
-    SeenRequests seen;
-    backend::LocalBackend backend{{kApiKey, kCredential, kSecret, writeSamples(samples.path()),
-                                   [this](const httplib::Request& request) { seen.add(request); }}};
-};
+constexpr const char* kApiKey = tunefall::test::kSampleApiKey;
+constexpr const char* kCredential = tunefall::test::kSampleCredential;
+constexpr const char* kSecret = tunefall::test::kSampleSecret;
+constexpr const char* kGameId = tunefall::test::kSampleGameId;
 
 struct BackendClient : ::testing::Test {
-    BackendClient() { useBackendAt(server.url("")); }
-    void askForBanners(const std::string& adsId = "main") {
+    BackendClient() { backend.useAsBackend(); }
+    // True when the request went out.
+    bool askForBanners(const std::string& adsId = "main") {
         answer.reset();
-        GSHelper::Instance()->RQGetAdsData(kGameId, adsId, [this](std::optional<BannerDataList> list) {
+        return GSHelper::Instance()->RQGetAdsData(kGameId, adsId, [this](std::optional<BannerDataList> list) {
             ++answers;
             answer = std::move(list);
         });
@@ -108,10 +42,10 @@ struct BackendClient : ::testing::Test {
         return answer ? std::move(*answer) : std::nullopt;
     }
 
+    std::vector<SeenRequest> seen() const { return backend.seen(); }
+
     TestEngine test;
-    SampleBackend sample;
-    SeenRequests& seen = sample.seen;
-    LoopbackServer server{[this](httplib::Server& s) { sample.backend.install(s); }};
+    SampleBackend backend;
     std::optional<std::optional<BannerDataList>> answer;
     int answers = 0;
 };
@@ -119,14 +53,14 @@ struct BackendClient : ::testing::Test {
 }  // namespace
 
 TEST_F(BackendClient, TheBannerRequestCarriesItsExactBodyAndTheSecretOnlyInItsHeader) {
-    askForBanners();
+    EXPECT_TRUE(askForBanners());
     const std::optional<BannerDataList> banners = awaitAnswer();
     ASSERT_TRUE(banners);
     ASSERT_EQ(banners->list.size(), 2u);
     EXPECT_EQ(banners->list[0].text, "Nghe thử ngay");
-    EXPECT_EQ(banners->list[0].imageUrl, server.url("/banners/main.png"));
+    EXPECT_EQ(banners->list[0].imageUrl, backend.url("/banners/main.png"));
 
-    const std::vector<Seen> requests = seen.all();
+    const std::vector<SeenRequest> requests = seen();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, std::string("/callback/") + kApiKey + "/" + kCredential);
@@ -144,7 +78,7 @@ TEST_F(BackendClient, TheFirstRequestOfARunMakesTheClientAndIsSentAtOnce) {
     askForBanners();
     ASSERT_TRUE(GSRestAPI::Instance->get());
     EXPECT_TRUE(awaitAnswer());
-    EXPECT_EQ(seen.all().size(), 1u);
+    EXPECT_EQ(seen().size(), 1u);
 }
 
 TEST_F(BackendClient, AWrongSecretIsRefusedByTheBackendAndEndsInNoBanners) {
@@ -158,20 +92,20 @@ TEST_F(BackendClient, AWrongSecretIsRefusedByTheBackendAndEndsInNoBanners) {
 
 TEST_F(BackendClient, WithoutSettingsNothingIsSentAndTheAnswerIsNoBanners) {
     BackendSettings::use({});
-    askForBanners();
+    EXPECT_FALSE(askForBanners());
     EXPECT_FALSE(awaitAnswer());
-    EXPECT_TRUE(seen.all().empty());
+    EXPECT_TRUE(seen().empty());
     EXPECT_TRUE(test.logged("The backend is not set, no request sent"));
 }
 
 TEST_F(BackendClient, TheBackupSwitchFetchesTheBackupDocumentByGet) {
-    useBackendAt(server.url(""), server.url(""));
+    backend.useAsBackend(true);
     GameConstants::IS_USE_BACKUP_SERVER = 1;
     askForBanners();
     const std::optional<BannerDataList> banners = awaitAnswer();
     ASSERT_TRUE(banners);
     EXPECT_EQ(banners->list.size(), 2u);
-    const std::vector<Seen> requests = seen.all();
+    const std::vector<SeenRequest> requests = seen();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].path, "/ads_master.json");
@@ -181,14 +115,14 @@ TEST_F(BackendClient, TheBackupSwitchFetchesTheBackupDocumentByGet) {
     GameConstants::IS_USE_BACKUP_SERVER = 0;
     askForBanners();
     EXPECT_TRUE(awaitAnswer());
-    EXPECT_EQ(seen.all().back().method, "POST");
+    EXPECT_EQ(seen().back().method, "POST");
 }
 
 TEST_F(BackendClient, TheBackupSwitchWithoutABackupServerStaysOnTheBackend) {
     GameConstants::IS_USE_BACKUP_SERVER = 1;
     askForBanners();
     EXPECT_TRUE(awaitAnswer());
-    EXPECT_EQ(seen.all().at(0).method, "POST");
+    EXPECT_EQ(seen().at(0).method, "POST");
     EXPECT_TRUE(test.logged("The backup server is not set, the request goes to the backend"));
 }
 

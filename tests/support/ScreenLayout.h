@@ -6,26 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
-#include <ostream>
 #include <string>
 
 #include "engine/math/Rect.h"
 #include "engine/object/SceneObject.h"
+#include "support/PhoneShapes.h"
 #include "support/TestEngine.h"
 
 namespace tunefall::test {
 
-struct PhoneShape {
-    const char* name;
-    int width, height;
-    std::optional<engine::Rect> safeArea;  // pixels from the bottom-left corner
-};
-
-inline std::ostream& operator<<(std::ostream& out, const PhoneShape& shape) { return out << shape.name; }
-
 // Portrait and landscape from 4:3 to 21:9, with and without notches.
-inline const PhoneShape kPhoneShapes[] = {
+inline const Shape kLayoutShapes[] = {
     {"Tall_1080x2400", 1080, 2400, std::nullopt},
     {"TallNotched_1080x2400", 1080, 2400, engine::Rect{0, 48, 1080, 2262}},
     {"Tall_1170x2532", 1170, 2532, engine::Rect{0, 102, 1170, 2328}},
@@ -38,9 +29,9 @@ inline const PhoneShape kPhoneShapes[] = {
     {"TabletLandscape_2048x1536", 2048, 1536, std::nullopt},
 };
 
-inline std::string shapeName(const ::testing::TestParamInfo<PhoneShape>& info) { return info.param.name; }
-
 TestEngineOptions screenSized(int width, int height);
+// A screen of that shape, its safe area included.
+TestEngineOptions screenShaped(const Shape& shape);
 
 engine::Rect screenRectOf(const engine::SceneObject& object);
 

@@ -2,25 +2,26 @@
 """Writes assets/scenes/Main.scene.json, the hub the boot scene leads to.
 
 What the player hears: the menu theme "lumoraTheme" and the click sounds.
-What the player sees: the game's title, "Chơi nhạc" into "ModeSelect" (the
-songs) and "Thế giới phiêu lưu" into "Home" (the story world), and a bottom
-row with "Chia sẻ" (share a screenshot) and "Đổi tên" (the nickname dialog).
+What the player sees: the game's title, "Ưu đãi" (the game's own
+promotions), "Chơi nhạc" into "ModeSelect" (the songs) and "Thế giới phiêu
+lưu" into "Home" (the story world), a house banner from the backend when it
+has one, and a bottom row with "Chia sẻ" (share a screenshot) and "Đổi tên"
+(the nickname dialog).
 The back key asks before quitting. Every way out goes through the scene
 controller, so the back key and "Quay lại" of the next screen come back here.
 
 How to extend it (catalogue, remote configuration, banners):
 - PLACES below names every spot of the screen that a later screen fills in.
   Each entry is a function returning that place's node; the empty ones are
-  containers waiting for their content (settings, rate prompt, ball store,
-  a house banner). Every place lives in "Content", which BannerArea keeps
+  containers waiting for their content (settings, rate prompt, ball store). Every place lives in "Content", which BannerArea keeps
   below the advertisement banner at the top. Replace the function's body, keep the place's name, and
   rerun this script. Buttons call methods by name on components of the file
   (call("scene-controller", "ChangeSceneWithHistory", "Settings") opens a
   scene and remembers the way back; call("main-menu", ...) reaches MainMenu).
   Then rerun make_boot_scene.py too: the boot screen warms the hub's
   pictures and templates, and reads which they are from here.
-- services() lists the scene's long-lived services (the data hub, the ads
-  template); add remote configuration and the backend client there.
+- services() lists the scene's long-lived services (remote configuration,
+  the backend client, the data hub, the ads template).
 - popup_templates() lists the window templates the scene's popup manager
   makes on demand (the general message window is always there).
 """
@@ -32,6 +33,15 @@ LANES = ("left", "down", "up", "right")
 
 
 # ---- places other screens fill in -------------------------------------
+
+def sideways(size, anchor, pos):
+    """Where a place goes on a wide screen, where the menu's column leaves
+    room on both sides (OrientationLayout)."""
+    placement = rect(size, pos, anchor=anchor)
+    return {"type": "OrientationLayout", "wide": {key: placement[key] for key in
+                                                  ("anchorMin", "anchorMax", "pivot", "sizeDelta",
+                                                   "anchoredPosition")}}
+
 
 def settings_place():
     """Top right: the settings button and panel (catalogue)."""
@@ -49,8 +59,56 @@ def rate_prompt_place():
 
 
 def banner_place():
-    """Between the menu and the bottom row: a house banner (remote)."""
-    return ui("BannerPlace", rect((560, 150), (0, 230), anchor=(0.5, 0), pivot=(0.5, 0)))
+    """Between the menu and the bottom row: the house banner of the slot
+    "main", filled from the backend's list (BannerAds). Its card stays hidden
+    until a banner of this game for the slot arrives; a tap opens its link."""
+    background = ui("Background", stretch(), [image("#FFFFFF", raycastTarget=False, id="banner-background")],
+                    active=False)
+    picture = ui("Picture", stretch(), [image("#FFFFFF", preserveAspect=True, raycastTarget=False,
+                                              id="banner-picture")])
+    caption = ui("Caption", rect((0, 40), (0, 8), anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
+                 [image([0.05, 0.06, 0.12, 0.72], raycastTarget=False)],
+                 [ui("Text", stretch((24, 0)), [text("", 22, "#FFFFFF", fontStyle="bold", raycastTarget=False,
+                                                     resizeTextForBestFit=True, minSize=14, maxSize=22,
+                                                     id="banner-caption")])])
+    card = ui("Card", stretch(), [image([1, 1, 1, 0], id="banner-card-look"),
+                                  {"type": "Button", "targetGraphic": {"ref": "banner-card-look"},
+                                   "onClick": [call("house-banner", "OnClick")]},
+                                  {"type": "ButtonSound", "buttonType": "se_bt"}],
+              [background, picture, caption], id="banner-card", active=False)
+    slot = {"type": "BannerAds", "id": "house-banner", "slotId": "main", "isLoadFromServer": True,
+            "gShow": {"ref": "banner-card"}, "image": {"ref": "banner-picture"},
+            "imageBg": {"ref": "banner-background"}, "text": {"ref": "banner-caption"}}
+    return ui("BannerPlace", rect((480, 128), (0, 178), anchor=(0.5, 0), pivot=(0.5, 0)),
+              [slot, sideways((480, 160), (0.8, 0.5), (0, -40))], [card])
+
+
+PROMOTIONS = [("promo/promo_0", "https://tunefall.vn/tuan-moi"), ("promo/promo_1", "https://tunefall.vn/giai-dau")]
+
+
+def promotion_place():
+    """Between the title and the menu: "Ưu đãi" opens the game's own promotional popup
+    (AdsModule): the next of its pictures at every show, "Xem ngay" opens its
+    link, the close button comes after 2 s."""
+    opener = button("OpenPromotion", "Ưu đãi", rect((180, 64), (0, -372), anchor=(0.5, 1)),
+                    [call("promotion", "show")], sprite="play/ui_button_skip", color="#FFFFFF", label_size=26,
+                    label_color=GOLD, sound="se_bt")
+    opener["components"].append(sideways((220, 78), (0.2, 0.5), (0, -40)))
+    close = button("PromotionClose", "X", rect((64, 64), (262, 172)), [call("promotion", "hide")], color=[1, 1, 1, 0.12],
+                   label_size=30, id="promotion-close")
+    panel = ui("Panel", rect((600, 420)), [image("#FFFFFF", sprite="play/ui_panel_small")], [
+        ui("Title", rect((440, 48), (0, 158)), [text("Ưu đãi hôm nay", 32, GOLD, fontStyle="bold")]),
+        ui("Picture", rect((540, 180), (0, 30)), [image("#FFFFFF", preserveAspect=True, id="promotion-picture")]),
+        button("PromotionOpen", "Xem ngay", rect((240, 80), (0, -130)), [call("promotion", "onClickDownload")],
+               sprite="play/ui_button_green", color="#FFFFFF", label_size=28, sound="se_bt_ok"),
+        close,
+    ])
+    popup = ui("PromotionPopup", stretch(), [image([0, 0, 0, 0.6])], [panel], id="promotion-popup", active=False)
+    module = {"type": "AdsModule", "id": "promotion", "container": {"ref": "promotion-popup"},
+              "gButtonClose": {"ref": "promotion-close"}, "imgAds": {"ref": "promotion-picture"},
+              "listLocalAds": [picture for picture, _ in PROMOTIONS],
+              "listLocalUrl": [link for _, link in PROMOTIONS]}
+    return ui("PromotionPlace", stretch(), [module], [opener, popup])
 
 
 def share_place():
@@ -95,6 +153,8 @@ PLACES = {
     "banner": banner_place,
     "share": share_place,
     "nickname": nickname_place,
+    # After the places it covers when its popup is open.
+    "promotion": promotion_place,
     "rate_prompt": rate_prompt_place,
 }
 
@@ -113,7 +173,7 @@ def title():
 
 
 def menu():
-    return ui("Menu", rect((420, 260), (0, -60)), [], [
+    return ui("Menu", rect((420, 260), (0, -40)), [], [
         button("PlaySongs", "Chơi nhạc", rect((400, 104), (0, 60)),
                [call("scene-controller", "ChangeSceneWithHistory", "ModeSelect")],
                sprite="play/ui_button_green", color="#FFFFFF", label_size=36, sound="se_bt_ok"),
@@ -124,8 +184,11 @@ def menu():
 
 
 def services():
-    """Long-lived services of the hub (the ads manager keeps itself alive)."""
+    """Long-lived services of the hub (each keeps itself alive; a copy made
+    when the hub loads again removes itself)."""
     return [
+        {"name": "RemoteConfig", "components": [{"type": "RemoteConfig"}]},
+        {"name": "GSRestAPI", "components": [{"type": "GSRestAPI"}]},
         {"name": "GameStatic", "components": [{"type": "GameStatic", "songData": "SongData"}]},
         {"template": "AdsManager", "name": "AdsManager"},
     ]

@@ -8,7 +8,8 @@
   loader, the camera, the map entry, the layers with their colliders, and the
   map's things (start, passages, scene doors, characters, flag-driven objects);
 - assets/rpg/*.template.json: the persistent role-playing objects the boot
-  loader makes (screen with fade and touch controls, player, managers, light);
+  loader makes (screen with fade and touch controls, player, managers, light;
+  the party manager comes from make_story.py);
 - assets/rpg/<character>.sheet.json, <character>_<state>.anim.json,
   <character>.controller.json, <character>_talk.sprite.json: sprites, walk
   clips and controllers of the characters of world_characters.py.
@@ -20,6 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import story_ui  # noqa: E402
 import world_maps  # noqa: E402
 import world_tiles  # noqa: E402
 from make_stages import dialog  # noqa: E402
@@ -166,9 +168,10 @@ class MapBuilder:
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             self.scene_door(teleport_id, songs, back_at)]})
 
-    def character(self, art, x, y, zone, dialog=None, walk=None, door=None):
+    def character(self, art, x, y, zone=None, dialog=None, walk=None, door=None):
         """A character standing at (x, y) who acts when the walker enters `zone`:
-        walks its waypoints, talks, then opens a scene door, as given."""
+        walks its waypoints, talks, then opens a scene door, as given. Without
+        a zone it only stands there (story_things gives it its words)."""
         spec = CHARACTERS[art]
         body = self.new_id(art)
         sprite = self.new_id(art + "-sprite")
@@ -201,10 +204,11 @@ class MapBuilder:
             self.objects.append({"name": art.capitalize() + " Door", "id": id,
                                  "components": [self.scene_door(teleport_id, songs, back_at)]})
             actions.append(ref(id))
-        centre, size = self.area(*zone)
-        self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
-            {"type": "BoxCollider2D", "size": size, "isTrigger": True},
-            {"type": "ActionManager", "actions": actions}]})
+        if zone:
+            centre, size = self.area(*zone)
+            self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
+                {"type": "BoxCollider2D", "size": size, "isTrigger": True},
+                {"type": "ActionManager", "actions": actions}]})
 
     @staticmethod
     def speaker_dialog(id, art, spec, text_id):
@@ -317,7 +321,9 @@ def ui_screen():
          "fadeSpeed": 2},
         {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm")},
         {"type": "RolePlayingLayer"},
-    ], [ui("SafeArea", stretch(), children=[joystick, confirm]), fade], sorting_order=900)}
+    ] + story_ui.screen_components(),
+        [ui("SafeArea", stretch(), children=[joystick, confirm] + story_ui.screen_children()), fade],
+        sorting_order=900)}
 
 
 def player():
@@ -415,7 +421,6 @@ def main():
         write_json(os.path.join(ASSETS, "scenes", spec["scene"] + ".scene.json"), builder.scene())
     write_json(os.path.join(rpg, "UIScreen.template.json"), ui_screen())
     write_json(os.path.join(rpg, "Player.template.json"), player())
-    write_json(os.path.join(rpg, "GameManager.template.json"), manager("Game Manager", {"type": "GameManager"}))
     write_json(os.path.join(rpg, "AudioManager.template.json"), manager("Audio Manager", {"type": "AudioManager"}))
     write_json(os.path.join(rpg, "ControlManager.template.json"),
                manager("Control Manager", {"type": "ControlManager", "mobile": True}))

@@ -13,10 +13,15 @@ Cells, one character each, row 0 at the top as in Tiled:
 A map's `things` are calls on the builder (see make_world.MapBuilder):
 buildings, the player's start, passages to other maps (an exit and an
 entrance of one name on both sides), scene doors, characters and their
-action lists, flag-driven layers and barriers. Coordinates are cells
+action lists, flag-driven layers and barriers, and the story's things
+(story_things.py: talkers, the save crystal, automatic saves). Coordinates
+are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+
+import story_party
+import story_things
 
 VILLAGE_ROWS = [
     "TTTTTTTTTT::TTTTTT~~TTTT",
@@ -114,7 +119,10 @@ def village(m):
     m.player_start(10.5, 22.5)
     # The stage door: into the tutorial song, back two cells below the door's zone.
     m.stage_door((4, 11, 1, 1), "village_stage", ["tutorial"], back_at=(4, 13))
-    m.character("elder", 13, 14, dialog="elderDialog", zone=(12, 13, 4, 4))
+    story_things.talker(m, "elder", 13, 14, zone=(12, 13, 3, 3),
+                        first=dict(lines=story_party.ELDER_LINES, activateOnButtonPress=True, **story_party.ELDER_GIFT),
+                        quest="elderBlessing", later=story_party.ELDER_LATER)
+    story_things.save_point(m, 14, 23)
     # The bridge over the river appears once the tutorial song is cleared; until
     # then a barrier keeps the walker off the crossing.
     m.flag_layer("Bridge", {(18, 15): "bridge", (19, 15): "bridge", (18, 16): "bridge", (19, 16): "bridge"},
@@ -128,6 +136,7 @@ def town(m):
     m.stamp_building(16, 2, 6, door=3)
     m.stamp_building(16, 12, 5, door=2)
     m.passage("village-town", "HomePlayer", exit_area=(11, 21, 2, 2), entrance_at=(11.5, 19.5))
+    story_things.auto_save(m, (10, 17, 4, 1))
     m.passage("town-field", "Field", exit_area=(24, 11, 2, 3), entrance_at=(23, 12))
     m.passage("town-house", "TownHouse", exit_area=(19, 5, 1, 1), entrance_at=(19, 6.5))
 

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const tunefall::backend::LocalBackend backend(
-        {settings.api_key, settings.credential, settings.credential_secret, options.samples});
+        {settings.api_key, settings.credential, settings.credential_secret, options.samples, {}});
     if (!backend.loadError().empty()) std::fprintf(stderr, "tunefall_backend: %s\n", backend.loadError().c_str());
 
     httplib::Server server;

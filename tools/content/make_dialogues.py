@@ -82,13 +82,6 @@ DIALOGUES = {
 
 # The overworld's talks, by the text id their speaker dialog names.
 TALKS = {
-    "elderDialog": [
-        ("elder", "Chào cháu! Cả làng đang chờ một giọng ca mới đấy."),
-        ("zuvo", "Cháu muốn hát ạ! Cháu phải làm gì?"),
-        ("elder", "Vào nhà hát phía tây mà hát bài hướng dẫn thật hay."),
-        ("elder", "Hát xong, dân làng sẽ dựng lại cây cầu bên sông cho cháu."),
-        ("zuvo", "Cháu đi ngay đây!"),
-    ],
     "tutorial1Dialog": [
         ("challenger", "Này, bạn kia! Nghe nói cậu hát hay lắm."),
         ("zuvo", "Cũng tạm thôi. Cậu là ai thế?"),

@@ -1,7 +1,9 @@
 #include "overworld/characters/NPCController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
+#include "engine/object/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "rhythm/Dialog.h"
 #include "rhythm/LevelController.h"
@@ -23,8 +25,14 @@ void NPCController::ShowDialogTalk() {
 
 void NPCController::OnDialogClosed() {
     if (telepotSceneName.empty()) return;
+    engine::SceneManager& scenes = engine::Engine::require().scenes();
+    if (!scenes.sceneExists(telepotSceneName)) {
+        engine::Log::error("NPCController :: no scene '" + telepotSceneName + "' to go to from " +
+                           sceneObject().toString());
+        return;
+    }
     if (LevelController* level = LevelController::Instance()) level->StartGame(listSongsID);
-    engine::Engine::require().scenes().loadScene(telepotSceneName);
+    scenes.loadScene(telepotSceneName);
 }
 
 }  // namespace tunefall

@@ -1,7 +1,8 @@
 #pragma once
 // A talking character: ShowDialogTalk (from a button or an animation event)
 // shows its speaker dialog; when the dialog closes and a scene is named, the
-// character's playlist starts and that scene loads.
+// character's playlist starts and that scene loads. A scene that does not
+// exist is logged and nothing starts: the player stays on the map.
 #include <string>
 #include <vector>
 

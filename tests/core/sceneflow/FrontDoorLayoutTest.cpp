@@ -28,11 +28,9 @@ bool reachTheHub(TestEngine& test) {
     return true;
 }
 
-class FrontDoorLayout : public ::testing::TestWithParam<PhoneShape> {
+class FrontDoorLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    FrontDoorLayout() : test(screenSized(GetParam().width, GetParam().height)) {
-        if (GetParam().safeArea) engine::Screen::setSafeArea(*GetParam().safeArea);
-    }
+    FrontDoorLayout() : test(screenShaped(GetParam())) {}
     TestEngine test;
 };
 
@@ -68,7 +66,7 @@ TEST_P(FrontDoorLayout, TheBootScreenTheHubItsQuestionAndAToastStayInsideTheSafe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorLayout, ::testing::ValuesIn(kPhoneShapes), shapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorLayout, ::testing::ValuesIn(kLayoutShapes), shapeName);
 
 std::map<std::string, engine::Rect> hubOfAStartAt(int width, int height) {
     TestEngine test(screenSized(width, height));

@@ -1,14 +1,13 @@
 // Draws the front door offscreen: the boot screen, the hub "Main", the hub's
 // quit question (a common popup) and two toasts over the hub; then the boot
-// screen and the hub on each phone shape, and the hub of a window turned
-// from portrait to landscape; each written as a PNG into
+// screen on each phone shape, and the hub of a window turned from portrait
+// to landscape; each written as a PNG into
 // $TUNEFALL_SCREENSHOT_DIR. Runs only when that variable is set:
 // tools/screenshots.sh refreshes docs/screenshots with it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/popups/CommonPopupWindow.h"
@@ -17,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneQueries.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/TestEngine.h"
 
@@ -25,15 +25,7 @@ using namespace tunefall::test;
 
 namespace {
 
-TestEngineOptions offscreenOf(int width, int height) {
-    TestEngineOptions options = withGameAssets();
-    options.offscreen = true;
-    options.screenWidth = width;
-    options.screenHeight = height;
-    return options;
-}
-
-TestEngineOptions phoneScreen() { return offscreenOf(720, 1280); }
+TestEngineOptions phoneScreen() { return offscreenGame({"small", 720, 1280}); }
 
 std::filesystem::path screenshotFolder() {
     const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
@@ -89,13 +81,6 @@ TEST_F(FrontDoorScreens, BootHubQuitQuestionAndToasts) {
     shoot("toasts.png");
 }
 
-struct Shape {
-    int width, height;
-    std::optional<engine::Rect> safeArea;  // pixels from the bottom-left corner
-
-    std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
-
 class FrontDoorScreensAtOtherSizes : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,31 +92,21 @@ protected:
 
 class FrontDoorScreensOnEveryShape : public FrontDoorScreensAtOtherSizes, public ::testing::WithParamInterface<Shape> {};
 
-TEST_P(FrontDoorScreensOnEveryShape, TheBootScreenAndTheHub) {
-    const Shape& shape = GetParam();
-    TestEngine test(offscreenOf(shape.width, shape.height));
-    if (shape.safeArea) engine::Screen::setSafeArea(*shape.safeArea);
+TEST_P(FrontDoorScreensOnEveryShape, TheBootScreen) {
+    TestEngine test(offscreenGame(GetParam()));
     test.engine().scenes().loadScene("Boot");
     test.step();
     LoadingScreen* loader = findFirstActive<LoadingScreen>();
     ASSERT_NE(loader, nullptr);
     loader->HoldActivation(true);
     test.stepSeconds(0.5);
-    writeScreenshot(test.engine(), folder / ("boot-" + shape.name() + ".png"), 6);
-    loader->HoldActivation(false);
-    ASSERT_TRUE(reachTheHub(test));
-    writeScreenshot(test.engine(), folder / ("main-" + shape.name() + ".png"), 6);
+    writeScreenshot(test.engine(), folder / ("boot-" + std::string(GetParam().name) + ".png"), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, FrontDoorScreensOnEveryShape,
-                         ::testing::Values(Shape{1080, 2400, std::nullopt},
-                                           Shape{1170, 2532, engine::Rect{0, 102, 1170, 2289}},
-                                           Shape{1080, 1920, std::nullopt}, Shape{1536, 2048, std::nullopt},
-                                           Shape{960, 540, std::nullopt}),
-                         [](const auto& info) { return info.param.name(); });
+INSTANTIATE_TEST_SUITE_P(Phones, FrontDoorScreensOnEveryShape, phoneShapes(), shapeName);
 
 TEST_F(FrontDoorScreensAtOtherSizes, TheHubOfAWindowTurnedToLandscape) {
-    TestEngine test(offscreenOf(1080, 1920));
+    TestEngine test(offscreenGame({"phone", 1080, 1920}));
     test.engine().scenes().loadScene("Boot");
     test.step();
     ASSERT_TRUE(reachTheHub(test));

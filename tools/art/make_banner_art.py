@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the local backend's sample house banners into tools/backend/samples/:
-the pictures it serves and banners.json, the list it answers with.
+"""Draws the house-banner pictures: the local backend's samples in
+tools/backend/samples/ (the pictures it serves and banners.json, the list it
+answers with) and the game's own promotional pictures in assets/promo/ (the
+popup of the hub).
 
 Each picture is a 3:1 card (720x240) in the play field's style: a soft
 gradient, a few falling tiles in the lane colours and a music note. The
 captions are the game's own text labels, so the pictures carry no words.
-Run from anywhere: python3 tools/art/make_banner_samples.py
+Run from anywhere: python3 tools/art/make_banner_art.py
 """
 import json
 import os
@@ -16,6 +18,7 @@ from make_play_art import INK, LANES, WHITE, Art, box, disc, lighter, line, with
 from raster import hex_color, vertical_gradient  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "backend", "samples")
+PROMO = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "promo")
 WIDTH, HEIGHT = 720, 240
 GAME_ID = "vn.tunefall.game.Android"
 
@@ -66,7 +69,14 @@ BANNERS = [
 ]
 
 
+# The hub's own promotional pictures, shown in turn by its popup.
+PROMOS = [("promo_0.png", ("#3ddc6a", "#1f8f6a")), ("promo_1.png", ("#ffb347", "#e2463a"))]
+
+
 def main():
+    os.makedirs(PROMO, exist_ok=True)
+    for seed, (name, (top, bottom)) in enumerate(PROMOS):
+        card(hex_color(top), hex_color(bottom), seed + 2).write_png(os.path.join(PROMO, name))
     os.makedirs(OUT, exist_ok=True)
     entries = []
     for seed, (name, slot, url, text, (top, bottom), background) in enumerate(BANNERS):

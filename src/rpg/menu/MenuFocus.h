@@ -1,0 +1,15 @@
+#pragma once
+// Where the keyboard and pad selection goes when a role-playing window opens.
+// With touch controls on nothing is selected: a highlighted button under a
+// finger only confuses.
+namespace engine {
+class Selectable;
+}
+
+namespace tunefall::menu_focus {
+
+bool touchControlsOn();
+// Selects `target` with keys and pad; clears the selection with touch controls.
+void focus(engine::Selectable* target);
+
+}  // namespace tunefall::menu_focus
