@@ -31,7 +31,7 @@ bool enterTheVillage(WorldFixture& world) {
 
 class WorldLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    WorldLayout() : world(screenShaped(GetParam())) {}
+    WorldLayout() : world(screenSized(GetParam().width, GetParam().height)) { fitSafeArea(GetParam()); }
     WorldFixture world;
 };
 

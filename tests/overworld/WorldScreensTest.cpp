@@ -37,6 +37,7 @@ class WorldScreens : public WorldScreensAtAnySize, public ::testing::WithParamIn
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     const Shape& shape = GetParam();
     WorldFixture world(offscreenGame(shape));
+    fitSafeArea(shape);
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});

@@ -31,7 +31,7 @@ namespace {
 
 class PlayLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    PlayLayout() : play(screenShaped(GetParam())) {}
+    PlayLayout() : play(screenSized(GetParam().width, GetParam().height)) { fitSafeArea(GetParam()); }
 
     void startStory() {
         LevelController& level = *LevelController::Instance();

@@ -1,13 +1,14 @@
 #pragma once
 // The five screen shapes every screen is drawn on for docs/screenshots (20:9,
 // 19.5:9 with a notch and a home bar, 16:9, a 3:4 tablet, 16:9 landscape),
-// and the offscreen engine options of one of them.
+// the offscreen engine options of one of them and its safe area.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "engine/render/Screen.h"
 #include "support/TestEngine.h"
 
 namespace tunefall::test {
@@ -32,8 +33,12 @@ inline TestEngineOptions offscreenGame(const Shape& shape) {
     options.offscreen = true;
     options.screenWidth = shape.width;
     options.screenHeight = shape.height;
-    options.safeArea = shape.safeArea;
     return options;
+}
+
+// Sets the shape's safe area on the screen of an engine made for it.
+inline void fitSafeArea(const Shape& shape) {
+    if (shape.safeArea) engine::Screen::setSafeArea(*shape.safeArea);
 }
 
 }  // namespace tunefall::test

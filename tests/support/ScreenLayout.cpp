@@ -28,12 +28,6 @@ TestEngineOptions screenSized(int width, int height) {
     return options;
 }
 
-TestEngineOptions screenShaped(const Shape& shape) {
-    TestEngineOptions options = screenSized(shape.width, shape.height);
-    options.safeArea = shape.safeArea;
-    return options;
-}
-
 engine::Rect screenRectOf(const engine::SceneObject& object) {
     return engine::screenBounds(engine::objectToScreen(object), object.rectTransform()->rect());
 }

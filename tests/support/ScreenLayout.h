@@ -30,8 +30,6 @@ inline const Shape kLayoutShapes[] = {
 };
 
 TestEngineOptions screenSized(int width, int height);
-// A screen of that shape, its safe area included.
-TestEngineOptions screenShaped(const Shape& shape);
 
 engine::Rect screenRectOf(const engine::SceneObject& object);
 

@@ -30,7 +30,6 @@ TestEngine::TestEngine(TestEngineOptions options) {
     config.offscreen = options.offscreen;
     config.windowWidth = options.screenWidth;
     config.windowHeight = options.screenHeight;
-    config.safeArea = options.safeArea;
     tunefall::configureEngine(config);
     engine_ = std::make_unique<engine::Engine>(config);
     tunefall::bootGame(*engine_);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +28,6 @@ struct TestEngineOptions {
     bool offscreen = false;
     int screenWidth = 540;
     int screenHeight = 960;
-    // The part of the screen clear of notches, in pixels from the bottom-left
-    // corner; none: the whole screen.
-    std::optional<engine::Rect> safeArea;
 };
 
 // Options that boot on the game's packaged assets.

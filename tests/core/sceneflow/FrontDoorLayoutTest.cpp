@@ -30,7 +30,7 @@ bool reachTheHub(TestEngine& test) {
 
 class FrontDoorLayout : public ::testing::TestWithParam<Shape> {
 protected:
-    FrontDoorLayout() : test(screenShaped(GetParam())) {}
+    FrontDoorLayout() : test(screenSized(GetParam().width, GetParam().height)) { fitSafeArea(GetParam()); }
     TestEngine test;
 };
 

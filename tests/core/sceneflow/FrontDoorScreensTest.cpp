@@ -94,6 +94,7 @@ class FrontDoorScreensOnEveryShape : public FrontDoorScreensAtOtherSizes, public
 
 TEST_P(FrontDoorScreensOnEveryShape, TheBootScreen) {
     TestEngine test(offscreenGame(GetParam()));
+    fitSafeArea(GetParam());
     test.engine().scenes().loadScene("Boot");
     test.step();
     LoadingScreen* loader = findFirstActive<LoadingScreen>();
