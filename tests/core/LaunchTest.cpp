@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -99,7 +100,7 @@ TEST(GameBinary, HelpExplainsHowToRunAndBadOptionFails) {
 }
 
 // The lists come from the packaged catalogue (read through a running test
-// engine), in its order.
+// engine), in its order, and from the packaged scene files.
 std::string packagedSongIds() {
     std::string ids;
     for (const Song& song : SongData::LoadPackaged()->listSong) ids += (ids.empty() ? "" : ", ") + song.id;
@@ -111,6 +112,17 @@ std::string packagedWeeks() {
     for (const Song& song : SongData::LoadPackaged()->listSong) weeks.insert(song.week);
     std::string listed;
     for (int week : weeks) listed += (listed.empty() ? "" : ", ") + std::to_string(week);
+    return listed;
+}
+
+std::string packagedScenes() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(TUNEFALL_ASSETS_DIR) / "scenes")) {
+        const std::string name = file.path().filename().string();
+        if (name.ends_with(".scene.json")) names.insert(name.substr(0, name.size() - std::string(".scene.json").size()));
+    }
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
     return listed;
 }
 
@@ -126,7 +138,7 @@ TEST(GameBinary, RefusesAnUnknownSongWeekOrSceneAndListsTheKnownOnes) {
              {"--song nope", "tunefall: no song 'nope'; " + songs + "\n"},
              {"--song TUTORIAL", "tunefall: no song 'TUTORIAL'; " + songs + "\n"},  // ids are matched as stored
              {"--week 99", "tunefall: no story week 99; the weeks are: " + packagedWeeks() + "\n"},
-             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: Boot, Demo, Field, Game, Home"}}) {
+             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: " + packagedScenes() + "\n"}}) {
         const CommandResult result = runGame("--headless --frames 5 --data-dir " + data.path().string() + " " + c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments << "\n" << result.output;
         EXPECT_NE(result.output.find(c.says), std::string::npos) << c.arguments << "\n" << result.output;

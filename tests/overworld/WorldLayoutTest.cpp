@@ -1,17 +1,15 @@
 // The overworld's interface on every phone shape, read headless from the
-// laid-out rectangles: the touch controls and a character's dialog inside
-// the safe area, and the controls after a turn placed as after a start at
+// laid-out rectangles: the touch controls, the dialog box and the save
+// menus inside the safe area, and the controls after a turn placed as after a start at
 // that size.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "engine/input/InputSystem.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneQueries.h"
-#include "overworld/characters/ActionManager.h"
-#include "rhythm/Dialog.h"
 #include "support/ScreenLayout.h"
 #include "support/WorldFixture.h"
 
@@ -22,6 +20,7 @@ namespace {
 
 constexpr const char* kJoystick = "Role-playing Screen/SafeArea/Joystick";
 constexpr const char* kConfirm = "Role-playing Screen/SafeArea/Confirm";
+constexpr const char* kDialogBox = "Role-playing Screen/SafeArea/DialogBox";
 
 bool enterTheVillage(WorldFixture& world) {
     if (!world.enter("HomePlayer")) return false;
@@ -35,25 +34,29 @@ protected:
     WorldFixture world;
 };
 
-TEST_P(WorldLayout, TheTouchControlsAndTheEldersDialogStayInsideTheSafeArea) {
+TEST_P(WorldLayout, TheTouchControlsTheDialogBoxAndTheSaveMenusStayInsideTheSafeArea) {
     ASSERT_TRUE(enterTheVillage(world));
     const std::map<std::string, engine::Rect> controls = drawnByFittedCanvases();
     EXPECT_TRUE(controls.contains(kJoystick)) << "the stick is drawn";
     EXPECT_TRUE(controls.contains(kConfirm)) << "the confirm button is drawn";
     expectBackdropsOrInsideTheSafeArea(controls);
 
-    // The elder's one action is the talk.
-    engine::SceneObject* elder = engine::SceneObject::find("Elder Zone");
-    ASSERT_NE(elder, nullptr);
-    elder->getComponent<ActionManager>()->StartAction();
-    Dialog* dialog = nullptr;
-    ASSERT_TRUE(world.test().stepUntil([&] {
-        dialog = findFirstActive<Dialog>();
-        return dialog && !dialog->isTyping();
-    }));
-    const std::map<std::string, engine::Rect> drawn = drawnByFittedCanvases();
-    EXPECT_TRUE(drawn.contains("Elder Dialog/SafeArea/Box")) << "the dialog's box is drawn";
-    expectBackdropsOrInsideTheSafeArea(drawn);
+    // The dialog box, the found-item message and the save menus show later.
+    const std::map<std::string, engine::Rect> panels = drawnByFittedCanvases(true);
+    for (const char* panel : {kDialogBox, "Role-playing Screen/SafeArea/FoundItem", "Role-playing Screen/SafeArea/SaveMenu"}) {
+        EXPECT_TRUE(panels.contains(std::string(panel) + "/Frame")) << panel;
+    }
+    expectBackdropsOrInsideTheSafeArea(panels);
+
+    world.walker().PlaceAt(engine::SceneObject::find("Elder Talk")->transform().position() + engine::Vec3{0, -1.4f, 0});
+    world.test().stepSeconds(0.3);
+    world.test().engine().input().pressKey(engine::KeyCode::Return);
+    world.test().step();
+    world.test().engine().input().releaseKey(engine::KeyCode::Return);
+    world.test().stepSeconds(0.5);
+    const std::map<std::string, engine::Rect> talk = drawnByFittedCanvases();
+    EXPECT_TRUE(talk.contains(std::string(kDialogBox) + "/Frame")) << "the elder speaks in the dialog box";
+    expectBackdropsOrInsideTheSafeArea(talk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldLayout, ::testing::ValuesIn(kLayoutShapes), shapeName);
