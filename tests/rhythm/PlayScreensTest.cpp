@@ -76,6 +76,19 @@ protected:
         return play->test().stepUntil(done, seconds);
     }
 
+    // Taps through the dialog, then plays until the combo reaches `combo`.
+    bool playPastTheDialog(int combo) {
+        return stepUntil([&] {
+            if (play->openDialog()) {
+                play->tapOpenDialog();
+                play->test().step(10);
+                return false;
+            }
+            player->beforeFrame();
+            return game().isPlaying() && game().combo >= combo;
+        }, 120);
+    }
+
     void shoot(const std::string& name) { writeScreenshot(play->test().engine(), folder / name); }
 
     bool countdownShows(int entry) {
@@ -154,15 +167,7 @@ TEST_P(PlayScreensOnEveryShape, TheDialogPlayAndPauseScreens) {
     ASSERT_TRUE(stepUntil([&] { return play->openDialog() && !play->openDialog()->isTyping(); }));
     shoot("dialog-" + shape + ".png");
 
-    ASSERT_TRUE(stepUntil([&] {
-        if (play->openDialog()) {
-            play->tapOpenDialog();
-            play->test().step(10);
-            return false;
-        }
-        player->beforeFrame();
-        return game().isPlaying() && game().combo >= 4;
-    }, 120)) << "the dialog never led into play";
+    ASSERT_TRUE(playPastTheDialog(4)) << "the dialog never led into play";
     shoot("play-" + shape + ".png");
 
     ASSERT_NO_FATAL_FAILURE(pressPause());
@@ -178,15 +183,7 @@ protected:
 };
 
 TEST_F(PlayScreensTurned, AWindowTurnedToLandscapeMidSong) {
-    ASSERT_TRUE(stepUntil([&] {
-        if (play->openDialog()) {
-            play->tapOpenDialog();
-            play->test().step(10);
-            return false;
-        }
-        player->beforeFrame();
-        return game().isPlaying() && game().combo >= 4;
-    }, 120)) << "the dialog never led into play";
+    ASSERT_TRUE(playPastTheDialog(4)) << "the dialog never led into play";
     resizeWindow(play->test().engine(), 1920, 1080);
     ASSERT_TRUE(stepUntil([&] {
         player->beforeFrame();
