@@ -5,9 +5,11 @@
 # a story song, and on five screen shapes the boot screen, the dialog, play
 # and pause screens, the overworld (the village mid-walk, the town just after
 # the way in) and the story (the elder in the dialog box, his gift found, the
-# save menu and indicator); the play screen, the hub and the village of a
-# window turned from portrait to landscape; under Xvfb, the overworld in a
-# window, with the automatic save at the town gate.
+# save menu and indicator) and the menus (modes, week panel, song list, unlock
+# screen, home, settings, rate prompt, ball store); the play screen, the hub
+# and the village of a window turned from portrait to landscape; under Xvfb,
+# the overworld in a window, with the automatic save at the town gate, and
+# two menus.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the five shapes.
 set -euo pipefail
@@ -17,19 +19,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/MenuScreens.*'
 
 # In a window: walk up from the village's start past the elder, and on into the town.
 window() {
   local data
   data=$(mktemp -d)
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$data" \
-    --size 1080x2400 --scene HomePlayer --hold up --frames "$1" --screenshot "$shots/$2"
+    --size 1080x2400 --frames "$1" --screenshot "$shots/$2" "${@:3}"
   rm -rf "$data"
 }
-window 60 window-village-walk.png
-window 380 window-town-arrival.png
-window 425 window-town-gate-save.png
+window 60 window-village-walk.png --scene HomePlayer --hold up
+window 380 window-town-arrival.png --scene HomePlayer --hold up
+window 425 window-town-gate-save.png --scene HomePlayer --hold up
+window 200 window-mode-select.png --scene ModeSelect
+window 200 window-level-select.png --scene LevelSelect
 
 # Against the local backend (tools/backend): the hub with the house banner it
 # serves, in a window and offscreen on the five screen shapes (the notched

@@ -63,6 +63,7 @@ Color GameConstants::DARKER_COLOR;
 std::string GameConstants::SHARE_TEXT;
 std::string GameConstants::STORE_LINK;
 std::string GameConstants::DEVELOPER_PAGE_LINK;
+std::string GameConstants::SUPPORT_PAGE_LINK;
 std::string GameConstants::VERSION;
 std::string GameConstants::APP_NAME;
 
@@ -136,6 +137,7 @@ void GameConstants::restoreDefaults() {
     SHARE_TEXT = std::string("Come play this piano game : ") + "Perfect";
     STORE_LINK = storeApplicationDetailsAddress() + applicationIdentifier();
     DEVELOPER_PAGE_LINK = storeDeveloperPageAddress();
+    SUPPORT_PAGE_LINK = supportPageAddress();
     VERSION = "2.4";
     APP_NAME = "Tune Fall";
 }

@@ -77,6 +77,7 @@ struct GameConstants {
     static std::string SHARE_TEXT;
     static std::string STORE_LINK;
     static std::string DEVELOPER_PAGE_LINK;
+    static std::string SUPPORT_PAGE_LINK;
     static std::string VERSION;
     static std::string APP_NAME;
 

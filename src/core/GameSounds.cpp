@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "catalogue/home/SettingController.h"
 #include "engine/object/ComponentType.h"
 #include "services/GameStatic.h"
 
@@ -24,12 +25,13 @@ void GameSounds::onStart() {
     setSound(GameStatic::isSoundEnale());
 }
 
+// The list's own switches, under the settings panel's, which govern every screen.
 void GameSounds::setMusic(bool on) {
-    if (audioMusic) audioMusic->setVolume(on ? 1.0f : 0.0f);
+    if (audioMusic) audioMusic->setVolume(on && SettingController::isBgMusicOn() ? 1.0f : 0.0f);
 }
 
 void GameSounds::setSound(bool on) {
-    if (audioSound) audioSound->setVolume(on ? 1.0f : 0.0f);
+    if (audioSound) audioSound->setVolume(on && SettingController::isSfxOn() ? 1.0f : 0.0f);
 }
 
 void GameSounds::playStarResult(int stars) {

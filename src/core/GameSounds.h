@@ -1,8 +1,9 @@
 #pragma once
 // The song-list screen's sound set: one source for effects, one for music,
 // and authored clips (packaged names such as "Audio/gameOver") played on them
-// as one-shots. The music and sound switches of the preferences set the two
-// volumes when it starts.
+// as one-shots. The list's music and sound switches ("music", "sound") set the
+// two volumes when it starts, and only let through what the settings panel's
+// switches ("isBgMusicOn", "isSfxOn") allow.
 #include <string>
 #include <vector>
 

@@ -13,15 +13,18 @@ class DesktopGameServices : public GameServices {
 public:
     void authenticateLocalUser(std::function<void(bool)> onResult) override;
     bool isAuthenticated() const override { return authenticated_; }
+    void showLeaderboard() override { ++leaderboardShows_; }
 
     // Scripting: the result that the following sign-ins report.
     void setSignInResult(bool succeeds) { signInSucceeds_ = succeeds; }
     int signInRequests() const { return signInRequests_; }
+    int leaderboardShows() const { return leaderboardShows_; }
 
 private:
     bool signInSucceeds_ = true;
     bool authenticated_ = false;
     int signInRequests_ = 0;
+    int leaderboardShows_ = 0;
 };
 
 }  // namespace tunefall

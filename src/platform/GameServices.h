@@ -13,6 +13,8 @@ public:
     // It runs on the main thread, once per call, possibly in a later frame.
     virtual void authenticateLocalUser(std::function<void(bool)> onResult) = 0;
     virtual bool isAuthenticated() const = 0;
+    // Opens the platform's leaderboard screen.
+    virtual void showLeaderboard() = 0;
 };
 
 }  // namespace tunefall

@@ -10,4 +10,6 @@ std::string storeDeveloperPageAddress() {
     return "https://play.google.com/store/apps/developer?id=Tunefall+Studio";
 }
 
+std::string supportPageAddress() { return "https://tunefall.vn/ho-tro"; }
+
 }  // namespace tunefall

@@ -8,5 +8,7 @@ namespace tunefall {
 std::string applicationIdentifier();
 std::string storeApplicationDetailsAddress();
 std::string storeDeveloperPageAddress();
+// The players' help page, opened from the song list.
+std::string supportPageAddress();
 
 }  // namespace tunefall

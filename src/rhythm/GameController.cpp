@@ -336,7 +336,11 @@ void GameController::ResumeGame() {
     }
 }
 
+// Only while the play screen is the one on show: a scene's hub may say the
+// player is in its menus instead.
 void GameController::onApplicationPause(bool paused) {
+    const GameStatic* hub = GameStatic::ins->get();
+    if (hub && hub->currentScreen != ScreenType::GAME_SCREEN) return;
     if (paused && isPlaying()) {
         PauseGame();
     } else if (!paused && gameState == GameState::PAUSE) {

@@ -12,6 +12,7 @@
 // later closed, so either the shown-callback or the closed-callback lets it go.
 #include <functional>
 
+#include "catalogue/select/WeekUnlock.h"
 #include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "engine/core/Engine.h"
@@ -97,6 +98,8 @@ void GameController::NextLevel() {
     if (UserLocalData* progress = UserLocalData::Instance()) progress->SetFlagCleared(songID, 1);
     const Song* next = level ? level->NextSong() : nullptr;
     if (!next) {
+        const Song* last = level ? level->GetCurrentSong() : nullptr;
+        if (last && level->gameMode == GameMode::StoryMode) WeekUnlock::weekCleared(last->week, *level);
         GoToMap();
         return;
     }

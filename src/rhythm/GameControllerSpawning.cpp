@@ -9,7 +9,7 @@
 #include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
 #include "rhythm/MusicController.h"
-#include "catalogue/SettingController.h"
+#include "catalogue/home/SettingController.h"
 
 namespace tunefall {
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "catalogue/BuiltInSongIds.h"
+#include "catalogue/home/RatePopup.h"
+#include "catalogue/home/SettingController.h"
+#include "catalogue/list/MainUI.h"
+#include "catalogue/store/StoreController.h"
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
 #include "core/GameUtils.h"
@@ -17,6 +21,7 @@
 #include "engine/resources/TextAsset.h"
 #include "platform/PlatformServices.h"
 #include "rhythm/MusicPlayer.h"
+#include "rhythm/Tutorial.h"
 #include "services/UserLocalData.h"
 
 namespace tunefall {
@@ -38,6 +43,22 @@ void storeInt(const std::string& key, int value) {
 void storeString(const std::string& key, std::string_view value) {
     Prefs::setString(key, value);
     Prefs::save();
+}
+
+// "last_songs_unlock" with id appended: below the limit every entry stays; at
+// it the oldest one goes.
+std::string lastSongsUnlockWith(const std::vector<std::string>& last, std::string_view id) {
+    const bool full = static_cast<int>(last.size()) >= GameConstants::MAX_LAST_SONGS_UNLOCK && last.size() > 1;
+    std::string text;
+    for (std::size_t i = full ? 1 : 0; i < last.size(); ++i) text += last[i] + ",";
+    return text + std::string(id);
+}
+
+// The writes of an earned unlock, left for the caller's one save.
+void putSongEarned(std::string_view id) {
+    Prefs::setInt(keyOf("unlock_song_", id), 1);
+    Prefs::setString("last_songs_unlock", lastSongsUnlockWith(GameStatic::getListLastSongsUnlock(), id));
+    Prefs::setInt("total_number_song_unlock", GameStatic::getTotalNumberSongUnlock() + 1);
 }
 
 template <std::size_t Rows>
@@ -88,13 +109,30 @@ bool packagedChartExists(const Song& song) {
 
 }  // namespace
 
+void GameStatic::describe(engine::Schema<GameStatic>& s) {
+    s.field("songData", &GameStatic::songData)
+        .field("boxScoreArea", &GameStatic::boxScoreArea)
+        .field("currentScreen", &GameStatic::currentScreen)
+        .field("mainUI", &GameStatic::mainUI)
+        .field("storeController", &GameStatic::storeController)
+        .field("tutorial", &GameStatic::tutorial)
+        .field("ratePopup", &GameStatic::ratePopup);
+}
+
 void GameStatic::onCreate() {
     ins = this;
     if (!songData) songData = SongData::LoadPackaged();
     InitSongUnlockStatus();
+    SettingController::applyToServices();
 }
 
-void GameStatic::onStart() { UserLocalData::countNumberTimePlayGame(); }
+// Every scene of the game has a hub, so the launch is counted by the first
+// hub of the run only, not at every scene load.
+void GameStatic::onStart() {
+    if (*launchCounted) return;
+    launchCounted = true;
+    UserLocalData::countNumberTimePlayGame();
+}
 
 // --- keyed accessors ---
 
@@ -138,12 +176,18 @@ std::vector<std::string> GameStatic::getListLastSongsUnlock() {
 void GameStatic::setListLastSongsUnlock(std::string_view text) { storeString("last_songs_unlock", text); }
 
 void GameStatic::setLastSongsUnlock(std::string_view id) {
-    const std::vector<std::string> last = getListLastSongsUnlock();
-    // Below the limit every entry stays; at it the oldest one goes.
-    const bool full = static_cast<int>(last.size()) >= GameConstants::MAX_LAST_SONGS_UNLOCK && last.size() > 1;
-    std::string text;
-    for (std::size_t i = full ? 1 : 0; i < last.size(); ++i) text += last[i] + ",";
-    setListLastSongsUnlock(text + std::string(id));
+    setListLastSongsUnlock(lastSongsUnlockWith(getListLastSongsUnlock(), id));
+}
+
+void GameStatic::recordAdWatch(std::string_view id, int watched, bool unlocks) {
+    Prefs::setInt(keyOf("ads_song_", id), watched);
+    if (unlocks) putSongEarned(id);
+    Prefs::save();
+}
+
+void GameStatic::unlockSongEarned(std::string_view id) {
+    putSongEarned(id);
+    Prefs::save();
 }
 
 bool GameStatic::isSetupStatusListSong(int version) { return Prefs::getInt("setup_song_data_version", 0) >= version; }
@@ -158,6 +202,12 @@ int GameStatic::addDiamond(int count) {
     const int total = getNumDiamond() + count;
     storeInt("num_diamond", total);
     return total;
+}
+
+void GameStatic::buyBall(int ball, int price) {
+    Prefs::setInt("num_diamond", getNumDiamond() - price);
+    Prefs::setInt("unlock_ball_" + std::to_string(ball), 1);
+    Prefs::save();
 }
 
 bool GameStatic::isUnlockBall(int ball) { return Prefs::getInt("unlock_ball_" + std::to_string(ball), 0) == 1; }

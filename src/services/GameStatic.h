@@ -28,6 +28,10 @@
 namespace tunefall {
 
 class GameController;
+class MainUI;
+class RatePopup;
+class StoreController;
+class Tutorial;
 
 enum class ScreenType { MAIN_MENU_SCREEN = 0, GAME_SCREEN = 1 };
 
@@ -38,11 +42,20 @@ public:
     // True once the game-services sign-in has reported success.
     static inline engine::RunLocal<bool> IsConnectedGooglePlayService{false};
 
+    // The play scene starts on GAME_SCREEN (authored); the song list writes it
+    // as it shows its menu or plays a song in place. The play controller only
+    // pauses and resumes with the app while it is GAME_SCREEN.
     ScreenType currentScreen = ScreenType::MAIN_MENU_SCREEN;
     // Parent of the play controller's floating score numbers.
     engine::Ref<engine::Transform> boxScoreArea;
     // Set by the play scene's controller when it is created.
     engine::Ref<GameController> gameController;
+    // The scene's song-list frame, ball store, tutorial overlay and rate
+    // prompt, where it has them.
+    engine::Ref<MainUI> mainUI;
+    engine::Ref<StoreController> storeController;
+    engine::Ref<Tutorial> tutorial;
+    engine::Ref<RatePopup> ratePopup;
     // Revivals used in the current game.
     int numberRevival = 0;
     // The catalogue, in order; the packaged "SongData" when the scene sets none.
@@ -70,6 +83,14 @@ public:
     // Stars above 3 count as 3; then the rule of saveHighScore.
     static bool saveHighScoreStar(std::string_view key, int stars);
 
+    // One completed advertisement towards a song: `watched` is the new count;
+    // with `unlocks` the song is unlocked, remembered among the last unlocked
+    // and counted. Everything goes to the store in one save, so a crash can
+    // never keep the watch and lose the unlock it paid for.
+    static void recordAdWatch(std::string_view id, int watched, bool unlocks);
+    // Unlocks a song as recordAdWatch does, without a watch.
+    static void unlockSongEarned(std::string_view id);
+
     static int getTotalNumberSongUnlock();
     static void setTotalNumberSongUnlock(int count);
     static void countTotalNumberSongUnlock();
@@ -90,6 +111,8 @@ public:
     static int getNumDiamond();
     // Returns the new total.
     static int addDiamond(int count);
+    // Pays `price` diamonds for a ball and owns it, in one save.
+    static void buyBall(int ball, int price);
     static bool isUnlockBall(int ball);
     static void unLockBall(int ball);
     static int getBallSelected();
@@ -125,15 +148,16 @@ public:
     // Signs in to the game services unless already connected.
     static void ConnectToGooglePlayService();
 
-    static void describe(engine::Schema<GameStatic>& s) {
-        s.field("songData", &GameStatic::songData).field("boxScoreArea", &GameStatic::boxScoreArea);
-    }
+    // Defined beside the component types it refers to.
+    static void describe(engine::Schema<GameStatic>& s);
 
 protected:
     void onCreate() override;
     void onStart() override;
 
 private:
+    static inline engine::RunLocal<bool> launchCounted{false};
+
     void InitSongUnlockStatus();
     void unlockFirstPass(int& count) const;
     bool unlockedInFirstPass(const Song& song) const;
@@ -143,3 +167,10 @@ private:
 };
 
 }  // namespace tunefall
+
+template <>
+struct engine::EnumNames<tunefall::ScreenType> {
+    static constexpr std::array<std::pair<std::string_view, tunefall::ScreenType>, 2> values{
+        {{"MAIN_MENU_SCREEN", tunefall::ScreenType::MAIN_MENU_SCREEN},
+         {"GAME_SCREEN", tunefall::ScreenType::GAME_SCREEN}}};
+};

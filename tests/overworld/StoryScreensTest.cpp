@@ -1,7 +1,7 @@
 // Draws the story's screens offscreen on five screen shapes and writes them
 // into $TUNEFALL_SCREENSHOT_DIR: the elder speaking in the dialog box over
-// the village, the found-item message of his gift, and the save indicator
-// after a save at the crystal. Runs only when that variable is set
+// the village, the found-item message of his gift and of a chest, the save
+// menu and the save indicator at the crystal. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
@@ -31,12 +31,6 @@ protected:
         if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the story screens";
         folder = wanted;
     }
-    static void tap(WorldFixture& world) {
-        world.test().engine().input().pressKey(KeyCode::Return);
-        world.test().step();
-        world.test().engine().input().releaseKey(KeyCode::Return);
-        world.test().step();
-    }
     std::filesystem::path shot(const std::string& name) const {
         return folder / (name + "-" + std::string(GetParam().name) + ".png");
     }
@@ -49,17 +43,24 @@ TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     ASSERT_TRUE(world.enter("HomePlayer"));
     world.walker().PlaceAt(SceneObject::find("Elder Talk")->transform().position() + Vec3{0, -1.4f, 0});
     world.test().stepSeconds(0.3);
-    tap(world);
+    world.tap(KeyCode::Return);
     world.test().stepSeconds(0.2);
     writeScreenshot(world.test().engine(), shot("dialog-elder"));
     world.test().stepSeconds(0.5);
     writeScreenshot(world.test().engine(), shot("found-item"));
-    for (int line = 0; line < 3; ++line) tap(world);
+    for (int line = 0; line < 3; ++line) world.tap(KeyCode::Return);
+    world.test().stepSeconds(3);
+
+    world.walker().PlaceAt(SceneObject::find("Chest villageChestPotion")->transform().position() + Vec3{0.9f, -0.5f, 0});
+    world.test().stepSeconds(0.3);
+    world.tap(KeyCode::Return);
+    world.test().stepSeconds(0.8);
+    writeScreenshot(world.test().engine(), shot("chest-found"));
     world.test().stepSeconds(3);
 
     world.walker().PlaceAt(SceneObject::find("Save Crystal")->transform().position() + Vec3{-0.9f, -0.3f, 0});
     world.test().stepSeconds(0.3);
-    tap(world);
+    world.tap(KeyCode::Return);
     world.test().stepSeconds(0.2);
     writeScreenshot(world.test().engine(), shot("save-menu"));
     Save::instance->get()->SaveGame();

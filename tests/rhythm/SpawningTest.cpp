@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/SettingController.h"
+#include "catalogue/home/SettingController.h"
 #include "core/GameConstants.h"
 #include "rhythm/BoxBase.h"
 #include "support/BareController.h"

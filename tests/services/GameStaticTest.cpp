@@ -3,7 +3,7 @@
 #include <fstream>
 #include <memory>
 
-#include "catalogue/SettingController.h"
+#include "catalogue/home/SettingController.h"
 #include "core/AlphaLoading.h"
 #include "core/GameConstants.h"
 #include "core/ObjectFileStore.h"
@@ -325,13 +325,14 @@ TEST(GameStatic, SignInAsksOnceAndRemembersSuccess) {
     EXPECT_EQ(services->signInRequests(), 2) << "a connected game asks no more";
 }
 
-TEST_F(GameStaticCatalogue, EachStartCountsOneLaunch) {
+// Every scene has a hub: the launch is counted once, not at every scene load.
+TEST_F(GameStaticCatalogue, TheFirstHubOfARunCountsTheLaunchAndLaterOnesDoNot) {
     makeHub();
     engineUnderTest.step(3);
     EXPECT_EQ(Prefs::getInt("number_time_play_game"), 1);
     makeHub();
     engineUnderTest.step();
-    EXPECT_EQ(Prefs::getInt("number_time_play_game"), 2);
+    EXPECT_EQ(Prefs::getInt("number_time_play_game"), 1);
 }
 
 TEST(GameStatic, SongStatesSurviveARestart) {

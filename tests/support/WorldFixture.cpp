@@ -3,6 +3,7 @@
 #include "core/AlphaLoading.h"
 #include "core/sceneflow/ScreenFade.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/scene/SceneManager.h"
 
@@ -32,6 +33,13 @@ PlayerController& WorldFixture::walker() { return *PlayerController::instance->g
 void WorldFixture::holdStick(engine::Vec2 value) {
     engine::VirtualInput::setAxis("Horizontal", value.x);
     engine::VirtualInput::setAxis("Vertical", value.y);
+}
+
+void WorldFixture::tap(engine::KeyCode key) {
+    test().engine().input().pressKey(key);
+    test().step();
+    test().engine().input().releaseKey(key);
+    test().step();
 }
 
 void WorldFixture::walk(engine::Vec2 stick, double seconds) {

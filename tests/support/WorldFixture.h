@@ -4,6 +4,7 @@
 // walker with the on-screen stick's axes or the keys.
 #include <string>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vec.h"
 #include "overworld/walker/PlayerController.h"
 #include "support/PlayFixture.h"
@@ -24,6 +25,8 @@ public:
     PlayerController& walker();
     // The stick as the on-screen joystick sets it; (0, 0) lets it go.
     void holdStick(engine::Vec2 value);
+    // Presses a key for one frame and lets it go in the next.
+    void tap(engine::KeyCode key);
     // Holds the stick for `seconds` of frames, then lets it go.
     void walk(engine::Vec2 stick, double seconds);
     // The black fade's alpha (1 when there is no fade).

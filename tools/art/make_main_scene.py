@@ -34,6 +34,12 @@ LANES = ("left", "down", "up", "right")
 
 # ---- places other screens fill in -------------------------------------
 
+def icon_button(name, sprite, calls, r):
+    return ui(name, r, [image("#FFFFFF", sprite=sprite, id=name.lower() + "-look"),
+                        {"type": "Button", "targetGraphic": {"ref": name.lower() + "-look"}, "onClick": calls},
+                        {"type": "ButtonSound", "buttonType": "se_bt"}])
+
+
 def sideways(size, anchor, pos):
     """Where a place goes on a wide screen, where the menu's column leaves
     room on both sides (OrientationLayout)."""
@@ -44,18 +50,25 @@ def sideways(size, anchor, pos):
 
 
 def settings_place():
-    """Top right: the settings button and panel (catalogue)."""
-    return ui("SettingsPlace", rect((120, 110), (-70, -70), anchor=(1, 1), pivot=(0.5, 0.5)))
+    """Top right: the settings button, and the rate button beside it (catalogue)."""
+    return ui("SettingsPlace", rect((140, 64), (-80, -40), anchor=(1, 1), pivot=(0.5, 0.5)), [], [
+        icon_button("Rate", "menu/icon_rate", [call("rate-prompt", "Open")], rect((60, 60), (-38, 0))),
+        icon_button("Settings", "menu/icon_settings", [call("settings-panel", "Open")], rect((60, 60), (38, 0)))])
 
 
 def ball_store_place():
-    """Top left: the ball-skin store's button and window (catalogue)."""
-    return ui("BallStorePlace", rect((120, 110), (70, -70), anchor=(0, 1), pivot=(0.5, 0.5)))
+    """Top left: the ball-skin store's button (catalogue)."""
+    return ui("BallStorePlace", rect((64, 64), (42, -40), anchor=(0, 1), pivot=(0.5, 0.5)), [], [
+        icon_button("BallStore", "menu/icon_store", [call("ball-store", "showSelectedBallMenu")], rect((60, 60)))])
 
 
 def rate_prompt_place():
-    """The whole screen: the rate-the-app prompt's panel (catalogue)."""
-    return ui("RatePromptPlace", stretch())
+    """The whole screen: the settings panel, the ball store and the
+    rate-the-app prompt, each hidden until its button opens it (catalogue)."""
+    return ui("RatePromptPlace", stretch(), [], [
+        {"template": "catalogue/SettingsPanel", "id": "settings-panel", "active": False},
+        {"template": "catalogue/BallStore", "id": "ball-store", "active": False},
+        {"template": "catalogue/RatePopup", "id": "rate-prompt"}])
 
 
 def banner_place():
@@ -189,7 +202,9 @@ def services():
     return [
         {"name": "RemoteConfig", "components": [{"type": "RemoteConfig"}]},
         {"name": "GSRestAPI", "components": [{"type": "GSRestAPI"}]},
-        {"name": "GameStatic", "components": [{"type": "GameStatic", "songData": "SongData"}]},
+        {"name": "GameStatic", "components": [{"type": "GameStatic", "songData": "SongData",
+                                                "storeController": {"ref": "ball-store"},
+                                                "ratePopup": {"ref": "rate-prompt"}}]},
         {"template": "AdsManager", "name": "AdsManager"},
     ]
 

@@ -5,8 +5,8 @@
   object that holds the party of three (only the first has joined), the item
   catalogue, the two bags, the gold and the story marker lists (events,
   quests, chests);
-- assets/rpg/save_crystal.sprite.json: how the crystal make_story_art.py
-  draws stands on the map;
+- assets/rpg/<prop>.sprite.json: how the props make_story_art.py draws
+  (save crystal, chests, lever, block) stand on the maps;
 - assets/scenes/GameOver.scene.json and LoadingScene.scene.json: the
   game-over screen (load the last save, or quit) and the scene that takes a
   save up.
@@ -23,6 +23,9 @@ from ui_nodes import button, call, camera, canvas, event_system, rect, stretch, 
 GAME_OVER_MUSIC = 0
 MAIN_MENU_SCENE = "Main"
 LOADING_SCENE = "LoadingScene"
+# The map props make_story_art.py draws, at the maps' 64 pixels per unit.
+PROPS = [("save_crystal", (64, 96), [0.5, 0.1]), ("chest_closed", (64, 64), [0.5, 0.5]),
+         ("chest_open", (64, 64), [0.5, 0.5]), ("lever", (64, 64), [0.5, 0.5]), ("block", (64, 64), [0.5, 0.5])]
 
 
 def ref(id):
@@ -93,8 +96,9 @@ def loading_scene():
 
 def main():
     write_json("rpg/GameManager.template.json", game_manager())
-    write_json("rpg/save_crystal.sprite.json",
-               {"image": "rpg/save_crystal", "rect": [0, 0, 64, 96], "pivot": [0.5, 0.1], "pixelsPerUnit": 64})
+    for name, size, pivot in PROPS:
+        write_json(f"rpg/{name}.sprite.json",
+                   {"image": f"rpg/{name}", "rect": [0, 0, *size], "pivot": pivot, "pixelsPerUnit": 64})
     write_json("scenes/GameOver.scene.json", game_over())
     write_json("scenes/LoadingScene.scene.json", loading_scene())
 

@@ -2,6 +2,9 @@
 """Draws the story's props and item icons into assets/rpg/:
 
 - save_crystal.png (64x96): the save point, a blue crystal on a stone base;
+- chest_closed.png, chest_open.png (64x64): a wooden chest shut and open;
+- lever.png (64x64): the switch, a lever on a stone plate;
+- block.png (64x64): a pushable stone block;
 - items/<icon>.png (64x64): one icon per item of story_party.py.
 
 Run: python3 tools/art/make_story_art.py
@@ -24,6 +27,41 @@ def save_crystal():
     c.shade(gem, vertical_gradient(hex_color("#bff4ff"), hex_color("#2a7fd4"), 6, 76))
     c.fill(polygon([(32, 10), (40, 34), (32, 66)]), hex_color("#ffffff", 0.35))
     c.stroke(gem, hex_color("#174a8a"), 2)
+    return c
+
+
+def chest(opened):
+    c = Canvas(64, 64)
+    wood, dark, gold = hex_color("#a0642c"), hex_color("#5e3a17"), hex_color("#f2c94c")
+    c.fill(rounded_rect(6, 26, 52, 32, 4), wood)
+    c.stroke(rounded_rect(6, 26, 52, 32, 4), dark, 2)
+    if opened:
+        c.fill(rounded_rect(10, 28, 44, 10, 2), hex_color("#2a1a0c"))
+        c.fill(circle(24, 30, 5), gold)
+        c.fill(circle(36, 31, 4), gold)
+        c.fill(rounded_rect(6, 6, 52, 16, 4), wood)
+        c.stroke(rounded_rect(6, 6, 52, 16, 4), dark, 2)
+    else:
+        c.fill(rounded_rect(6, 12, 52, 18, 6), wood)
+        c.stroke(rounded_rect(6, 12, 52, 18, 6), dark, 2)
+        c.fill(rounded_rect(27, 24, 10, 12, 2), gold)
+    return c
+
+
+def lever():
+    c = Canvas(64, 64)
+    c.fill(rounded_rect(10, 40, 44, 16, 4), hex_color("#8c909b"))
+    c.stroke(segment(32, 46, 44, 14), hex_color("#5e3a17"), 5)
+    c.fill(circle(45, 12, 7), hex_color("#e8344e"))
+    return c
+
+
+def block():
+    c = Canvas(64, 64)
+    c.fill(rounded_rect(3, 3, 58, 58, 6), hex_color("#9a8f7d"))
+    c.fill(rounded_rect(9, 9, 46, 46, 4), hex_color("#b5aa96"))
+    c.stroke(segment(12, 32, 52, 32), hex_color("#7d7363"), 2)
+    c.stroke(segment(32, 12, 32, 32), hex_color("#7d7363"), 2)
     return c
 
 
@@ -91,12 +129,16 @@ ICONS = {"potion": potion("#e8344e"), "ether": potion("#3d7ff0"), "feather": fea
 
 def main():
     save_crystal().write_png(os.path.join(RPG, "save_crystal.png"))
+    chest(False).write_png(os.path.join(RPG, "chest_closed.png"))
+    chest(True).write_png(os.path.join(RPG, "chest_open.png"))
+    lever().write_png(os.path.join(RPG, "lever.png"))
+    block().write_png(os.path.join(RPG, "block.png"))
     os.makedirs(os.path.join(RPG, "items"), exist_ok=True)
     for spec in story_party.ITEMS:
         canvas = Canvas(64, 64)
         ICONS[spec["icon"]](canvas)
         canvas.write_png(os.path.join(RPG, "items", spec["icon"] + ".png"))
-    print(f"drew the save crystal and {len(story_party.ITEMS)} item icons")
+    print(f"drew the save crystal, chests, lever, block and {len(story_party.ITEMS)} item icons")
 
 
 if __name__ == "__main__":

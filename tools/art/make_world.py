@@ -168,10 +168,11 @@ class MapBuilder:
             {"type": "BoxCollider2D", "size": size, "isTrigger": True},
             self.scene_door(teleport_id, songs, back_at)]})
 
-    def character(self, art, x, y, zone=None, dialog=None, walk=None, door=None):
+    def character(self, art, x, y, zone=None, dialog=None, walk=None, door=None, counter=None):
         """A character standing at (x, y) who acts when the walker enters `zone`:
-        walks its waypoints, talks, then opens a scene door, as given. Without
-        a zone it only stands there (story_things gives it its words)."""
+        walks its waypoints, talks, then opens a scene door or its counter (a
+        CounterOpener's fields), as given. Without a zone it only stands there
+        (story_things gives it its words)."""
         spec = CHARACTERS[art]
         body = self.new_id(art)
         sprite = self.new_id(art + "-sprite")
@@ -204,11 +205,36 @@ class MapBuilder:
             self.objects.append({"name": art.capitalize() + " Door", "id": id,
                                  "components": [self.scene_door(teleport_id, songs, back_at)]})
             actions.append(ref(id))
+        if counter:
+            id = self.new_id(art + "-counter")
+            self.objects.append({"name": art.capitalize() + " Counter", "id": id, "active": False,
+                                 "components": [dict({"type": "CounterOpener"}, **counter)]})
+            actions.append(ref(id))
         if zone:
             centre, size = self.area(*zone)
             self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
                 {"type": "BoxCollider2D", "size": size, "isTrigger": True},
                 {"type": "ActionManager", "actions": actions}]})
+
+    def screen(self, node):
+        """An interface screen of this map (the town's shop and inn)."""
+        self.objects.append(node)
+
+    def encounter_zone(self, name, area, battles, rates=(8, 10, 8, 6), boss=False, quest=None):
+        """Battles in `area`: after a drawn stretch of walking (rates: authored, easy, normal, hard,
+        in seconds), or, for a boss, once on entering, with no retreat."""
+        centre, size = self.area(*area)
+        authored, easy, normal, hard = rates
+        zone = {"type": "BattleStarter", "encounterRate": authored, "encounterRateEasy": easy,
+                "encounterRateNormal": normal, "encounterRateHard": hard,
+                "randomBattles": [{"enemies": enemies, "rewardXP": xp, "rewardGold": gold, "rewardItems": items,
+                                   "rewardEquipItems": equipment} for enemies, xp, gold, items, equipment in battles],
+                "battleBG": "rpg/battle/boss_bg" if boss else "rpg/battle/field_bg",
+                "activateOnEnter": boss, "singleBattle": boss, "noRetreat": boss}
+        if quest:
+            zone.update({"completeQuest": True, "QuestToComplete": quest})
+        self.objects.append({"name": name, "position": centre, "components": [
+            {"type": "BoxCollider2D", "size": size, "isTrigger": True}, zone]})
 
     @staticmethod
     def speaker_dialog(id, art, spec, text_id):
@@ -285,7 +311,8 @@ class MapBuilder:
         return {"objects": [
             {"name": "Main Objects", "components": [{
                 "type": "MainObjectsLoader", "UIScreen": "rpg/UIScreen", "player": "rpg/Player",
-                "gameMan": "rpg/GameManager", "audioMan": "rpg/AudioManager", "controllMan": "rpg/ControlManager",
+                "gameMan": "rpg/GameManager", "audioMan": "rpg/AudioManager", "battleMan": "rpg/BattleManager",
+                "controllMan": "rpg/ControlManager",
                 "directionalLight": "rpg/DirectionalLight"}]},
             {"name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1], -10], "components": [
                 {"type": "Camera", "orthographicSize": CAMERA_SIZE,

@@ -56,3 +56,10 @@ ELDER_LATER = ["//Già Làng", "Đường còn dài, nhớ ghé pha lê ký ức
 ELDER_GIFT = {"receiveItem": True, "item": "Thuốc Hồi Máu", "receiveGold": True, "goldAmount": 30,
               "giftMarker": "elderGift", "questToMark": "elderBlessing", "markComplete": True,
               "eventToMark": "metElder", "markEventComplete": True}
+
+# Linh waits in the town and joins the party when asked.
+COMPANION_LINES = ["//Linh", "Cậu là Zuvo phải không? Già Làng kể về cậu rồi.",
+                   "Cho mình đi cùng nhé! Hai giọng hát vẫn hay hơn một."]
+COMPANION_LATER = ["//Linh", "Đi thôi, cả cánh đồng đang chờ mình!"]
+COMPANION_JOINS = {"addToPartyCharacter2": True, "questToMark": "findCompanion", "markComplete": True,
+                   "eventToMark": "companionJoined", "markEventComplete": True}

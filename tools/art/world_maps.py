@@ -19,6 +19,7 @@ are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+import town_screens
 
 import story_party
 import story_things
@@ -28,7 +29,7 @@ VILLAGE_ROWS = [
     "T.........::......~~..PT",
     "T..,......::...,..~~...T",
     "T.........::......~~.,.T",
-    "T..l......::......~~...T",
+    "T..l......::......xx...T",
     "T.........::....i.~~...T",
     "T...,.....::......~~.F.T",
     "T.........::......~~...T",
@@ -123,6 +124,11 @@ def village(m):
                         first=dict(lines=story_party.ELDER_LINES, activateOnButtonPress=True, **story_party.ELDER_GIFT),
                         quest="elderBlessing", later=story_party.ELDER_LATER)
     story_things.save_point(m, 14, 23)
+    story_things.chest(m, "villageChestGold", 2, 25, gold=100)
+    story_things.chest(m, "villageChestPotion", 4, 25, item="Thuốc Hồi Máu")
+    # A lever on the far bank's path lays a second bridge over the river's upper reach.
+    story_things.switch_bridge(m, lever_at=(16, 3), cells={(18, 4): "bridge", (19, 4): "bridge"},
+                               barrier_area=(18, 4, 2, 1), event="bridgeSwitch")
     # The bridge over the river appears once the tutorial song is cleared; until
     # then a barrier keeps the walker off the crossing.
     m.flag_layer("Bridge", {(18, 15): "bridge", (19, 15): "bridge", (18, 16): "bridge", (19, 16): "bridge"},
@@ -137,8 +143,19 @@ def town(m):
     m.stamp_building(16, 12, 5, door=2)
     m.passage("village-town", "HomePlayer", exit_area=(11, 21, 2, 2), entrance_at=(11.5, 19.5))
     story_things.auto_save(m, (10, 17, 4, 1))
+    story_things.chest(m, "townChestSword", 23, 3, item="Kiếm Đồng")
+    story_things.talker(m, "challenger", 7, 8, zone=(6, 7, 3, 3),
+                        first=dict(lines=story_party.COMPANION_LINES, activateOnButtonPress=True,
+                                   **story_party.COMPANION_JOINS),
+                        quest="findCompanion", later=story_party.COMPANION_LATER)
     m.passage("town-field", "Field", exit_area=(24, 11, 2, 3), entrance_at=(23, 12))
     m.passage("town-house", "TownHouse", exit_area=(19, 5, 1, 1), entrance_at=(19, 6.5))
+    # The merchant below the market stalls and the innkeeper by the square.
+    m.screen(town_screens.shop_screen())
+    m.screen(town_screens.inn_screen())
+    m.character("elder", 5, 9, zone=(4, 10, 3, 2), counter={"shop": {"ref": "shop"}})
+    m.character("challenger", 6, 15, zone=(5, 16, 3, 2),
+                counter={"inn": {"ref": "inn"}, "innPrice": town_screens.INN_PRICE})
 
 
 def town_house(m):
@@ -147,10 +164,21 @@ def town_house(m):
 
 def field(m):
     m.passage("town-field", "Town", exit_area=(12, 15, 1, 2), entrance_at=(12, 13.5))
+    # The block puzzle: one block only goes up, the other only sideways.
+    story_things.block(m, 4, 12, "up")
+    story_things.block(m, 17, 12, "left_right")
     # A wanderer walks up to the player, talks and challenges them to a song.
     m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
                 walk=[(9, 6), (9, 9), (11, 9)], dialog="tutorial1Dialog",
                 door=("field_challenge", ["linh-lan_mua-thu-ha-noi"], (12, 14)))
+    # The tall grass of the east hides slugs and bats, one or two at a time.
+    m.encounter_zone("Encounters East", (17, 1, 6, 8), [
+        (["Sên Xanh"], 12, 8, [], []),
+        (["Dơi", "Sên Xanh"], 20, 14, ["Thuốc Hồi Máu"], []),
+        (["Người Đá"], 30, 20, [], ["Áo Vải"])])
+    # The forest's master waits in the north-west grass: one battle, no way out.
+    m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Đồng"])],
+                     boss=True, quest="forest_master")
 
 
 # Scene, Tiled file name, rows, the ground under decor, the builder of things.

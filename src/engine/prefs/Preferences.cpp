@@ -222,6 +222,7 @@ void Preferences::save() {
     }
     changedKeys_.clear();
     clearOnSave_ = false;
+    ++commits_;
     if (checkpointer_) checkpointer_->noteCommit();
 }
 

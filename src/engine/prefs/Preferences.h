@@ -21,6 +21,7 @@
 //   when no database can be opened at all the store keeps working in memory.
 //
 // Use from one thread (the game thread).
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -59,6 +60,10 @@ public:
     // changes stay pending (logged) and the next save tries again.
     void save();
 
+    // Transactions written so far, so a caller can tell that changes which
+    // belong together went to the file in one of them.
+    std::uint64_t commits() const { return commits_; }
+
     // False when no database could be opened and values live in memory only.
     bool isPersistent() const { return database_ != nullptr; }
     const std::filesystem::path& file() const { return file_; }
@@ -89,6 +94,7 @@ private:
     ValueMap values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last save
     bool clearOnSave_ = false;                        // deleteAll() since the last save
+    std::uint64_t commits_ = 0;
     bool warnedNotSaved_ = false;
 
     std::unique_ptr<SqliteConnection> database_;

@@ -21,5 +21,6 @@ bool Prefs::hasKey(std::string_view key) { return store().hasKey(key); }
 void Prefs::deleteKey(std::string_view key) { store().deleteKey(key); }
 void Prefs::deleteAll() { store().deleteAll(); }
 void Prefs::save() { store().save(); }
+std::uint64_t Prefs::commitCount() { return store().commits(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // The running engine's preference store, for game code. Writes stay in memory
 // until save(); the game's facades save after every write.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct Prefs {
     static void deleteKey(std::string_view key);
     static void deleteAll();
     static void save();
+    // Transactions the store has written (see Preferences::commits).
+    static std::uint64_t commitCount();
 };
 
 }  // namespace engine

@@ -14,7 +14,11 @@
 // symmetric transfer, which g++ 12 does not reliably turn into tail calls:
 // thousands of children finishing at once would otherwise overflow the stack.
 // Lambda coroutines lose their captures with the lambda object: pass data as
-// parameters instead.
+// parameters instead. A wait whose predicate captures something with a
+// destructor (a shared_ptr, a string) must be a named local awaited on its
+// own line (`WaitAwaiter loaded = wait::until([state] {...}); co_await
+// loaded;`): written inside the co_await expression, g++ 12 releases the
+// capture twice when the routine is stopped while it waits.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

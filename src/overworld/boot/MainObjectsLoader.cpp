@@ -12,6 +12,7 @@
 #include "overworld/walker/DirectionalLight.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/BattleManager.h"
 
 namespace tunefall {
 namespace {
@@ -55,6 +56,7 @@ void MainObjectsLoader::onStart() {
         manager->LoadDataKeepingPosition();
     }
     makeMissing(AudioManager::instance, audioMan, "audioMan");
+    makeMissing(BattleManager::instance, battleMan, "battleMan");
     makeMissing(ControlManager::instance, controllMan, "controllMan");
     makeMissing(DirectionalLight::instance, directionalLight, "directionalLight");
 }

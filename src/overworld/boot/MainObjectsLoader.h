@@ -28,6 +28,7 @@ public:
     std::shared_ptr<const engine::Template> player;
     std::shared_ptr<const engine::Template> gameMan;
     std::shared_ptr<const engine::Template> audioMan;
+    std::shared_ptr<const engine::Template> battleMan;
     std::shared_ptr<const engine::Template> controllMan;
     std::shared_ptr<const engine::Template> directionalLight;
     engine::Ref<engine::SceneObject> playerStart;
@@ -37,6 +38,7 @@ public:
             .field("player", &MainObjectsLoader::player)
             .field("gameMan", &MainObjectsLoader::gameMan)
             .field("audioMan", &MainObjectsLoader::audioMan)
+            .field("battleMan", &MainObjectsLoader::battleMan)
             .field("controllMan", &MainObjectsLoader::controllMan)
             .field("directionalLight", &MainObjectsLoader::directionalLight);
     }

@@ -16,7 +16,7 @@
 #include "rpg/GameManager.h"
 #include "rpg/items/ItemBag.h"
 #include "rpg/menu/GameMenu.h"
-#include "support/WorldFixture.h"
+#include "support/StoryFixture.h"
 
 using namespace engine;
 using namespace tunefall;
@@ -27,26 +27,10 @@ namespace {
 const std::string kElderName = "Già Làng";
 const std::string kPotion = "Thuốc Hồi Máu";
 
-struct DialogBox : ::testing::Test {
-    DialogBox() {
-        EXPECT_TRUE(world.enter("HomePlayer"));
-        ControlManager::instance->get()->mobile = false;
-    }
+struct DialogBox : test::StoryFixture {
     DialogManager& box() { return *DialogManager::instance->get(); }
-    GameManager& party() { return *GameManager::instance->get(); }
     std::string line() { return box().dialogText->text(); }
-    std::string foundText() { return GameMenu::instance->get()->gotItemMessageText->text(); }
-    void tap() {
-        world.test().engine().input().pressKey(KeyCode::Return);
-        world.test().step();
-        world.test().engine().input().releaseKey(KeyCode::Return);
-        world.test().step();
-    }
-    void standAtTheElder() {
-        world.walker().PlaceAt(SceneObject::find("Elder Talk")->transform().position());
-        world.test().step(3);
-    }
-    WorldFixture world;
+    void standAtTheElder() { standAt("Elder Talk", {0, 0, 0}); }
 };
 
 TEST_F(DialogBox, TheElderSpeaksLineByLineGivesHisGiftsOnceAndCompletesTheQuest) {
@@ -165,6 +149,22 @@ TEST_F(DialogBox, AClosingDialogLetsTheCompanionJoinAndChangesNoQuestWithoutANam
     EXPECT_FALSE(party().IsInParty(2));
     EXPECT_FALSE(box().addToPartyCharacter2) << "a join happens once";
     EXPECT_FALSE(world.test().loggedContaining("does not exist"));
+}
+
+TEST_F(DialogBox, LinhInTheTownJoinsThePartyWhenHerTalkEnds) {
+    ASSERT_TRUE(world.enter("Town"));
+    ASSERT_TRUE(world.test().stepUntil([&] { return world.walker().canMove; }));
+    world.walker().PlaceAt(SceneObject::find("Challenger Talk")->transform().position() + Vec3{0, -1.2f, 0});
+    world.test().step(3);
+    tap();
+    EXPECT_EQ(box().nameText->text(), "Linh");
+    EXPECT_FALSE(party().IsInParty(1));
+    tap();
+    tap();
+    EXPECT_FALSE(box().IsShowing());
+    EXPECT_TRUE(party().IsInParty(1));
+    EXPECT_TRUE(QuestManager::instance->get()->CheckIfComplete("findCompanion"));
+    EXPECT_TRUE(EventManager::instance->get()->CheckIfComplete("companionJoined"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "overworld/saving/Save.h"
 #include "overworld/walker/ControlManager.h"
 #include "rpg/GameManager.h"
-#include "support/WorldFixture.h"
+#include "support/StoryFixture.h"
 
 using namespace engine;
 using namespace tunefall;
@@ -23,22 +23,10 @@ using tunefall::test::WorldFixture;
 
 namespace {
 
-struct Saving : ::testing::Test {
-    Saving() {
-        EXPECT_TRUE(world.enter("HomePlayer"));
-        ControlManager::instance->get()->mobile = false;
-    }
+struct Saving : test::StoryFixture {
     Save& save() { return *Save::instance->get(); }
-    GameManager& party() { return *GameManager::instance->get(); }
     bool shows(const Ref<SceneObject>& object) { return object.get() && object->activeInHierarchy(); }
-    void tap(KeyCode key) {
-        world.test().engine().input().pressKey(key);
-        world.test().step();
-        world.test().engine().input().releaseKey(key);
-        world.test().step();
-    }
     Vec3 crystal() { return SceneObject::find("Save Crystal")->transform().position(); }
-    WorldFixture world;
 };
 
 TEST_F(Saving, TheIndicatorCountsItsDotsEveryHalfSecondAndIsGoneAtTwo) {
@@ -66,7 +54,7 @@ TEST_F(Saving, TheSaveIsWholeAndCommittedBeforeTheIndicatorEnds) {
 TEST_F(Saving, ConfirmAtTheCrystalOpensTheMenuAndStopsTheWalkerUntilItCloses) {
     world.walker().PlaceAt(crystal() + Vec3{0, -0.6f, 0});
     world.test().step(3);
-    tap(KeyCode::Return);
+    world.tap(KeyCode::Return);
     ASSERT_TRUE(save().MenuShowing());
     EXPECT_TRUE(party().gameMenuOpen);
     EXPECT_TRUE(party().saveMenuActive);
@@ -75,7 +63,7 @@ TEST_F(Saving, ConfirmAtTheCrystalOpensTheMenuAndStopsTheWalkerUntilItCloses) {
     world.test().step();
     EXPECT_FALSE(save().MenuShowing());
     EXPECT_TRUE(world.walker().canMove);
-    tap(KeyCode::Return);
+    world.tap(KeyCode::Return);
     EXPECT_TRUE(save().MenuShowing()) << "armed again while the player is still inside";
 }
 
@@ -84,14 +72,14 @@ TEST_F(Saving, ConfirmAtTheCrystalWhileTheWalkerIsHeldOpensNothing) {
     world.test().step(3);
     party().dialogActive = true;
     world.test().step();
-    tap(KeyCode::Return);
+    world.tap(KeyCode::Return);
     EXPECT_FALSE(save().MenuShowing());
 }
 
 TEST_F(Saving, ConfirmFarFromTheCrystalOpensNothing) {
     world.walker().PlaceAt(crystal() + Vec3{5, 0, 0});
     world.test().step(3);
-    tap(KeyCode::Return);
+    world.tap(KeyCode::Return);
     EXPECT_FALSE(save().MenuShowing());
 }
 

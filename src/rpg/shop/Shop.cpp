@@ -1,0 +1,257 @@
+#include "rpg/shop/Shop.h"
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/object/ComponentType.h"
+#include "engine/object/SceneObject.h"
+#include "overworld/walker/TouchControls.h"
+#include "rpg/GameManager.h"
+#include "rpg/battle/FieldMusic.h"
+#include "rpg/battle/RefList.h"
+#include "rpg/items/Item.h"
+#include "rpg/shop/ShopTill.h"
+
+namespace tunefall {
+namespace {
+
+using namespace engine;
+
+const bool registered = ComponentType::registerType<Shop>();
+
+constexpr int kCancelSound = 3;
+
+void setText(const Ref<Text>& label, const std::string& text) {
+    if (Text* shown = label.get()) shown->setText(text);
+}
+
+void show(const Ref<SceneObject>& object, bool shown) {
+    if (SceneObject* target = object.get()) target->setActive(shown);
+}
+
+bool shown(const Ref<SceneObject>& object) { return object && object->activeSelf(); }
+
+std::string priced(const Item& item, int price) { return item.itemName + " - " + std::to_string(price) + "g"; }
+
+}  // namespace
+
+void Shop::describe(Schema<Shop>& s) {
+    s.field("shopMenu", &Shop::shopMenu)
+        .field("buyMenu", &Shop::buyMenu)
+        .field("sellMenu", &Shop::sellMenu)
+        .field("sellEquipItemsMenu", &Shop::sellEquipItemsMenu)
+        .field("buyPrompt", &Shop::buyPrompt)
+        .field("sellPrompt", &Shop::sellPrompt)
+        .field("sellEquipItemsPrompt", &Shop::sellEquipItemsPrompt)
+        .field("goldText", &Shop::goldText)
+        .field("buyItemButtons", &Shop::buyItemButtons)
+        .field("sellItemButtons", &Shop::sellItemButtons)
+        .field("sellEquipItemButtons", &Shop::sellEquipItemButtons)
+        .field("buyItemLabels", &Shop::buyItemLabels)
+        .field("sellItemLabels", &Shop::sellItemLabels)
+        .field("sellEquipItemLabels", &Shop::sellEquipItemLabels)
+        .field("buyItemButton", &Shop::buyItemButton)
+        .field("buyItemName", &Shop::buyItemName)
+        .field("buyItemDescription", &Shop::buyItemDescription)
+        .field("buyItemPrice", &Shop::buyItemPrice)
+        .field("sellItemName", &Shop::sellItemName)
+        .field("sellItemDescription", &Shop::sellItemDescription)
+        .field("sellItemPrice", &Shop::sellItemPrice)
+        .field("sellEquipItemName", &Shop::sellEquipItemName)
+        .field("sellEquipItemDescription", &Shop::sellEquipItemDescription)
+        .field("sellEquipItemPrice", &Shop::sellEquipItemPrice)
+        .field("messageLine", &Shop::messageLine)
+        .field("itemsForSale", &Shop::itemsForSale)
+        .field("sayGoodBye", &Shop::sayGoodBye)
+        .method("OpenShop", &Shop::OpenShop)
+        .method("OpenBuyMenu", &Shop::OpenBuyMenu)
+        .method("OpenSellMenu", &Shop::OpenSellMenu)
+        .method("OpenSellEquipItemsMenu", &Shop::OpenSellEquipItemsMenu)
+        .method("SelectBuySlot", &Shop::SelectBuySlot)
+        .method("SelectSellSlot", &Shop::SelectSellSlot)
+        .method("SelectSellEquipSlot", &Shop::SelectSellEquipSlot)
+        .method("BuyItem", &Shop::BuyItem)
+        .method("SellItem", &Shop::SellItem)
+        .method("CloseBuyPrompt", &Shop::CloseBuyPrompt)
+        .method("CloseSellPromt", &Shop::CloseSellPromt)
+        .method("CloseShop", &Shop::CloseShop);
+}
+
+void Shop::onStart() {
+    instance = this;
+    const GameManager* manager = GameManager::instance->get();
+    itemsForSale = checkedStock(itemsForSale, [manager](std::string_view name) -> const Item* {
+        return manager ? manager->GetItemDetails(std::string(name)) : nullptr;
+    });
+}
+
+bool Shop::open() const { return shown(shopMenu); }
+
+void Shop::OpenShop() {
+    show(shopMenu, true);
+    if (TouchControls* touch = TouchControls::instance->get()) touch->Show(false);
+    if (GameManager* manager = GameManager::instance->get()) manager->shopActive = true;
+    refreshGold();
+}
+
+void Shop::showTab(const Ref<SceneObject>& tab) {
+    for (const auto* list : {&buyMenu, &sellMenu, &sellEquipItemsMenu}) show(*list, list == &tab);
+    show(buyPrompt, false);
+    show(sellPrompt, false);
+    show(sellEquipItemsPrompt, false);
+    selectedItem_ = nullptr;
+}
+
+void Shop::OpenBuyMenu() {
+    showTab(buyMenu);
+    fillBuyList();
+    SelectBuySlot(0);
+}
+
+void Shop::OpenSellMenu() {
+    showTab(sellMenu);
+    if (GameManager* manager = GameManager::instance->get()) {
+        fillSellList(manager->itemsHeld, sellItemButtons, sellItemLabels);
+    }
+    SelectSellSlot(0);
+}
+
+void Shop::OpenSellEquipItemsMenu() {
+    showTab(sellEquipItemsMenu);
+    if (GameManager* manager = GameManager::instance->get()) {
+        fillSellList(manager->equipItemsHeld, sellEquipItemButtons, sellEquipItemLabels);
+    }
+    SelectSellEquipSlot(0);
+}
+
+void Shop::fillBuyList() {
+    const GameManager* manager = GameManager::instance->get();
+    for (std::size_t i = 0; i < buyItemButtons.size(); ++i) {
+        const std::string name = i < itemsForSale.size() ? itemsForSale[i] : std::string();
+        const Item* item = manager && !name.empty() ? manager->GetItemDetails(name) : nullptr;
+        if (Button* button = buyItemButtons[i].get()) button->setInteractable(item != nullptr);
+        if (Text* label = refAt(buyItemLabels, i)) label->setText(item ? priced(*item, item->price) : "");
+    }
+}
+
+void Shop::fillSellList(std::vector<std::string>& bag, const std::vector<Ref<Button>>& buttons,
+                        const std::vector<Ref<Text>>& labels) {
+    bag::compact(bag);
+    const GameManager* manager = GameManager::instance->get();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Item* item = manager && i < bag.size() ? manager->GetItemDetails(bag[i]) : nullptr;
+        if (Button* button = buttons[i].get()) button->setInteractable(item != nullptr);
+        if (Text* label = refAt(labels, i)) label->setText(item ? priced(*item, item->sellPrice) : "");
+    }
+}
+
+void Shop::SelectBuySlot(int slot) {
+    const GameManager* manager = GameManager::instance->get();
+    const bool inStock = slot >= 0 && slot < static_cast<int>(itemsForSale.size());
+    const std::string name = inStock ? itemsForSale[static_cast<std::size_t>(slot)] : std::string();
+    selectedItem_ = manager && !name.empty() ? manager->GetItemDetails(name) : nullptr;
+    setText(buyItemName, selectedItem_ ? selectedItem_->itemName : "");
+    setText(buyItemDescription, selectedItem_ ? selectedItem_->description : "");
+    setText(buyItemPrice, selectedItem_ ? "Buy for " + std::to_string(selectedItem_->price) + "g?" : "");
+    show(buyPrompt, selectedItem_ != nullptr);
+}
+
+void Shop::SelectSellSlot(int slot) {
+    const GameManager* manager = GameManager::instance->get();
+    const bool held = manager && slot >= 0 && slot < static_cast<int>(manager->itemsHeld.size());
+    selectedItem_ = held ? manager->GetItemDetails(manager->itemsHeld[static_cast<std::size_t>(slot)]) : nullptr;
+    showSellDetails(selectedItem_, sellItemName.get(), sellItemDescription.get(), sellItemPrice.get());
+    show(sellPrompt, selectedItem_ != nullptr);
+}
+
+void Shop::SelectSellEquipSlot(int slot) {
+    const GameManager* manager = GameManager::instance->get();
+    const bool held = manager && slot >= 0 && slot < static_cast<int>(manager->equipItemsHeld.size());
+    selectedItem_ = held ? manager->GetItemDetails(manager->equipItemsHeld[static_cast<std::size_t>(slot)]) : nullptr;
+    showSellDetails(selectedItem_, sellEquipItemName.get(), sellEquipItemDescription.get(), sellEquipItemPrice.get());
+    show(sellEquipItemsPrompt, selectedItem_ != nullptr);
+}
+
+void Shop::showSellDetails(const Item* item, Text* name, Text* about, Text* price) {
+    if (name) name->setText(item ? item->itemName : "");
+    if (about) about->setText(item ? item->description : "");
+    if (price) price->setText(item ? "Sell for " + std::to_string(item->sellPrice) + "g?" : "");
+}
+
+void Shop::BuyItem() {
+    Log::error("BuyItem()");
+    GameManager* manager = GameManager::instance->get();
+    if (!manager) return;
+    if (Button* button = buyItemButton.get()) button->setInteractable(false);
+    PartyBags bags = manager->Bags();
+    const Purchase purchase = buy(selectedItem_, manager->currentGold, bags);
+    if (MessageLine* line = messageLine.get(); line && !purchaseMessage(purchase).empty()) {
+        line->Show(purchaseMessage(purchase));
+    }
+    refreshGold();
+    if (Button* button = buyItemButton.get()) button->setInteractable(true);
+}
+
+void Shop::SellItem() {
+    GameManager* manager = GameManager::instance->get();
+    if (!manager || !selectedItem_) return;
+    const Item* sold = selectedItem_;
+    PartyBags bags = manager->Bags();
+    if (!sell(sold, manager->currentGold, bags)) return;
+    refreshGold();
+    const bool items = shown(sellMenu);
+    if (items) {
+        fillSellList(manager->itemsHeld, sellItemButtons, sellItemLabels);
+    } else {
+        fillSellList(manager->equipItemsHeld, sellEquipItemButtons, sellEquipItemLabels);
+    }
+    if (manager->HasItem(sold->itemName)) return;  // another copy: the selection stays
+    selectedItem_ = nullptr;
+    if (items) {
+        showSellDetails(nullptr, sellItemName.get(), sellItemDescription.get(), sellItemPrice.get());
+        show(sellPrompt, false);
+    } else {
+        showSellDetails(nullptr, sellEquipItemName.get(), sellEquipItemDescription.get(), sellEquipItemPrice.get());
+        show(sellEquipItemsPrompt, false);
+    }
+}
+
+void Shop::CloseBuyPrompt() { show(buyPrompt, false); }
+
+void Shop::CloseSellPromt() {
+    show(sellPrompt, false);
+    show(sellEquipItemsPrompt, false);
+}
+
+void Shop::CloseShop() {
+    if (TouchControls* touch = TouchControls::instance->get()) touch->Show(true);
+    show(shopMenu, false);
+    for (const auto* list : {&buyMenu, &sellMenu, &sellEquipItemsMenu}) show(*list, false);
+    if (GameManager* manager = GameManager::instance->get()) manager->shopActive = false;
+    selectedItem_ = nullptr;
+}
+
+void Shop::refreshGold() {
+    const GameManager* manager = GameManager::instance->get();
+    setText(goldText, std::to_string(manager ? manager->currentGold : 0) + "g");
+}
+
+void Shop::onUpdate() {
+    if (!open()) return;
+    if (Input::getButtonDown("RPGCanclePC") || Input::getButtonDown("RPGCancleJoy")) cancel();
+}
+
+void Shop::cancel() {
+    playSoundEffect(kCancelSound);
+    if (shown(buyPrompt) || shown(sellPrompt) || shown(sellEquipItemsPrompt)) {
+        CloseBuyPrompt();
+        CloseSellPromt();
+        return;
+    }
+    if (shown(buyMenu) || shown(sellMenu) || shown(sellEquipItemsMenu)) {
+        for (const auto* list : {&buyMenu, &sellMenu, &sellEquipItemsMenu}) show(*list, false);
+        return;
+    }
+    CloseShop();
+}
+
+}  // namespace tunefall

@@ -1,0 +1,79 @@
+#pragma once
+// The merchant's screen: three tabs (buy, sell items, sell equipment), a slot
+// list per tab with a detail panel and a yes/no prompt, the gold held, and
+// the message line. Its stock is checked when it starts: a name the
+// catalogue lacks, or a definition the shop cannot trade (two kinds, a sell
+// price above the buy price), leaves a blank slot and a log line.
+//
+// Money moves only with the goods (ShopTill): a purchase charges once the
+// item is stored, a sale pays once a copy has left the bag. The buy button
+// comes back after every purchase, made or refused ("Not enough gold!",
+// "Your invontory is full!").
+#include <string>
+#include <vector>
+
+#include "engine/core/RunLocal.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Schema.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "rpg/shop/MessageLine.h"
+
+namespace tunefall {
+
+class Item;
+
+class Shop : public engine::Component {
+public:
+    static inline engine::RunLocal<engine::Ref<Shop>> instance;
+
+    engine::Ref<engine::SceneObject> shopMenu;
+    engine::Ref<engine::SceneObject> buyMenu, sellMenu, sellEquipItemsMenu;
+    engine::Ref<engine::SceneObject> buyPrompt, sellPrompt, sellEquipItemsPrompt;
+    engine::Ref<engine::Text> goldText;
+    std::vector<engine::Ref<engine::Button>> buyItemButtons, sellItemButtons, sellEquipItemButtons;
+    std::vector<engine::Ref<engine::Text>> buyItemLabels, sellItemLabels, sellEquipItemLabels;
+    engine::Ref<engine::Button> buyItemButton;
+    engine::Ref<engine::Text> buyItemName, buyItemDescription, buyItemPrice;
+    engine::Ref<engine::Text> sellItemName, sellItemDescription, sellItemPrice;
+    engine::Ref<engine::Text> sellEquipItemName, sellEquipItemDescription, sellEquipItemPrice;
+    engine::Ref<MessageLine> messageLine;
+    std::vector<std::string> itemsForSale;
+    std::vector<std::string> sayGoodBye;
+
+    void OpenShop();
+    void OpenBuyMenu();
+    void OpenSellMenu();
+    void OpenSellEquipItemsMenu();
+    void SelectBuySlot(int slot);
+    void SelectSellSlot(int slot);
+    void SelectSellEquipSlot(int slot);
+    void BuyItem();
+    void SellItem();
+    void CloseBuyPrompt();
+    void CloseSellPromt();
+    void CloseShop();
+
+    const Item* selectedItem() const { return selectedItem_; }
+    bool open() const;
+
+    static void describe(engine::Schema<Shop>& s);
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    void showTab(const engine::Ref<engine::SceneObject>& tab);
+    void fillBuyList();
+    void fillSellList(std::vector<std::string>& bag, const std::vector<engine::Ref<engine::Button>>& buttons,
+                      const std::vector<engine::Ref<engine::Text>>& labels);
+    void showSellDetails(const Item* item, engine::Text* name, engine::Text* about, engine::Text* price);
+    void refreshGold();
+    void cancel();
+
+    const Item* selectedItem_ = nullptr;
+};
+
+}  // namespace tunefall
