@@ -60,7 +60,7 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 void expectBackdropsOrInsideTheSafeArea(const std::map<std::string, engine::Rect>& drawn) {
     const engine::Rect screen{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
     for (const auto& [path, rect] : drawn) {
-        if (inside(screen, rect)) continue;
+        if (inside(screen, rect) || !overlap(rect, screen)) continue;  // a backdrop, or parked off screen
         EXPECT_TRUE(inside(rect, engine::Screen::safeArea())) << path;
     }
 }

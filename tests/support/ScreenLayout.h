@@ -41,7 +41,8 @@ std::map<std::string, engine::Rect> drawnByFittedCanvases(bool evenHidden = fals
 bool overlap(const engine::Rect& a, const engine::Rect& b);
 
 // A backdrop (a panel's dimming) covers the whole screen, notches included;
-// everything else stays inside the safe area.
+// everything else on screen stays inside the safe area (a panel parked off
+// screen for its slide-in is not seen).
 void expectBackdropsOrInsideTheSafeArea(const std::map<std::string, engine::Rect>& drawn);
 
 // The same rectangle to half a pixel.

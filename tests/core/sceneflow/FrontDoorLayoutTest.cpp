@@ -51,6 +51,7 @@ TEST_P(FrontDoorLayout, TheBootScreenTheHubItsQuestionAndAToastStayInsideTheSafe
     const std::map<std::string, engine::Rect> hub = drawnByFittedCanvases();
     EXPECT_TRUE(hub.contains("Canvas/SafeArea/Content/Menu/PlaySongs")) << "the hub's menu is drawn";
     expectBackdropsOrInsideTheSafeArea(hub);
+    expectBackdropsOrInsideTheSafeArea(drawnByFittedCanvases(true));
 
     test.engine().input().pressKey(KeyCode::Escape);
     test.step();
