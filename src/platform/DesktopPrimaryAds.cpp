@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
 namespace tunefall {
@@ -111,8 +112,10 @@ DesktopPrimaryAds::DesktopPrimaryAds(DesktopPrimaryAdsConfig config)
 
 DesktopPrimaryAds::~DesktopPrimaryAds() = default;
 
-float DesktopPrimaryAds::adaptiveBannerHeight(int widthPixels) {
-    return std::max(32.f, std::round(static_cast<float>(widthPixels) * 50.f / 320.f));
+float DesktopPrimaryAds::adaptiveBannerHeight(int widthPixels, int screenHeightPixels) {
+    const float shaped = std::round(static_cast<float>(widthPixels) * 50.f / 320.f);
+    const float tallest = std::round(static_cast<float>(screenHeightPixels) * 0.15f);
+    return std::max(32.f, std::min(shaped, tallest));
 }
 
 void DesktopPrimaryAds::ensureTicking() {
@@ -231,7 +234,7 @@ std::shared_ptr<BannerView> DesktopPrimaryAds::createAdaptiveBanner(std::string 
     slot.record.unitId = unitId;
     slot.position = position;
     slot.width = static_cast<float>(widthPixels);
-    slot.height = adaptiveBannerHeight(widthPixels);
+    slot.height = adaptiveBannerHeight(widthPixels, engine::Screen::height());
     return std::make_shared<Banner>(weak_from_this(), serial, std::move(unitId));
 }
 

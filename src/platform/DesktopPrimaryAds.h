@@ -91,8 +91,10 @@ public:
     // runner calls it once per frame.
     void advance(double now);
 
-    // Height of an anchored adaptive banner for a screen `widthPixels` wide.
-    static float adaptiveBannerHeight(int widthPixels);
+    // Height of an anchored adaptive banner `widthPixels` wide on a screen
+    // `screenHeightPixels` tall: a 320x50 banner's shape, never above 15% of
+    // the screen's height (a landscape screen keeps most of itself).
+    static float adaptiveBannerHeight(int widthPixels, int screenHeightPixels);
 
 private:
     template <class Interface>

@@ -123,21 +123,27 @@ float BoxBase::getTopAnchor() const { return worldY() + sizeY; }
 float BoxBase::getTopAnchorLocal() const { return localY() + sizeY + 0.1f; }
 bool BoxBase::IsTopPassedLine() const { return tapLineY() >= getTopAnchor() + OFFSET_Y_END_LONG_NOTE; }
 
+// The lines are settled from the top down, so a tile that crosses several
+// of them in one long frame meets them in the order it would have in short
+// ones: an opponent tile is sung at the tap line before the bottom line
+// could count it as the player's miss, and a hold whose top passed the tap
+// line is scored before the tile is recycled.
 void BoxBase::onUpdate() {
     GameController* controller = gameController.get();
-    if (!controller || !controller->isPlaying() || isBoxTouchFail) return;
+    if (!controller || !controller->isPlaying() || isBoxTouchFail || exitedBottom) return;
     checkTopLine(*controller);
-    checkBottomLine(*controller);
-    checkLeaving(*controller);
-    if (exitedBottom) return;
     if (controller->isTriggerPerfect(*this) && isOpponent) {
         touchedBox(0, controller->containerWorldY());
     }
-    if (isOpponent) {
-        if (isTouched && isLongNote()) longTouchedBox(startTouchPositionY - worldY());
-        return;
+    if (isTouched && isLongNote()) {
+        if (isOpponent) {
+            longTouchedBox(startTouchPositionY - worldY());
+        } else if (IsTopPassedLine()) {
+            touchEnd();
+        }
     }
-    if (isTouched && isLongNote() && IsTopPassedLine()) touchEnd();
+    checkBottomLine(*controller);
+    checkLeaving(*controller);
 }
 
 void BoxBase::checkTopLine(GameController& controller) {
@@ -232,7 +238,8 @@ void BoxBase::touchEnd() {
     if (!controller) return;
     if (!isOpponent) controller->updateScore(controller->score + calculateScore());
     if (isLongNote()) {
-        controller->StopLoopTouchAnime(lane);
+        // The lane keys are the player's: only a player hold lit one.
+        if (!isOpponent) controller->StopLoopTouchAnime(lane);
         MapData* stage = controller->mapData.get();
         if (isOpponent) {
             if (stage && stage->opPlayer) stage->opPlayer->SingLongEnd(animIndex);

@@ -5,7 +5,6 @@
 #include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "core/GameConstants.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/ClampedNumber.h"
 #include "engine/scene/Instantiate.h"
@@ -260,7 +259,6 @@ bool GameController::changeGameSpeed(float speed) {
 }
 
 void GameController::onUpdate() {
-    if (Input::getKeyDown(KeyCode::P)) togglePauseByKey();
     if (!isPlaying()) return;
     const float delta = Time::deltaTime();
     currentTimeMusic += delta;
@@ -286,16 +284,6 @@ void GameController::keepMusicWithTiles() {
     MusicController* music = musicController.get();
     if (!music || movingElapsed < timeMoving || music->IsMusicPlaying()) return;
     music->PlayMusicAt(movingElapsed - timeMoving);
-}
-
-// The keyboard's P is the pause button: it pauses play and resumes a pause,
-// and does nothing in any other state.
-void GameController::togglePauseByKey() {
-    if (isPlaying()) {
-        PauseGame();
-    } else if (gameState == GameState::PAUSE) {
-        ResumeGame();
-    }
 }
 
 void GameController::startGame(int mode) {

@@ -255,7 +255,6 @@ private:
     Routine Countdown(bool resume);
     Routine BeginPlay(float delay, bool resume);
     void keepMusicWithTiles();
-    void togglePauseByKey();
     // Sequences.
     void beginSequence(std::function<void()> doneStep);
     Routine PrepareEndOrLoseSequence();
@@ -269,6 +268,8 @@ private:
     void leaveFor(std::string sceneName);
     Routine LeaveRoutine(std::string sceneName);
     std::string homeSceneName() const;
+    // Touches and lane keys.
+    ImageAnimate* laneKey(int lane) const;
     void moveLaneKey(int lane, float y, std::function<void()> done);
     std::vector<BoxBase*> collectTouched(Vec3 probe, bool onlyLong, bool held, bool wide);
     bool passesHitTest(Vec3 probe, const BoxBase& tile, bool isLongPool, bool held, float halfWidth,

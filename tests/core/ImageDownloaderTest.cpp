@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "core/AlphaLoading.h"
 #include "core/ImageDownloader.h"
 #include "core/UIObjectUtils.h"
 #include "engine/files/Files.h"
@@ -252,4 +253,37 @@ TEST_F(Downloads, ImageLoadFillsRawImageAndSetsPreferredHeight) {
     bool failedToo = false;
     host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/garbage"), nullptr, [&] { failedToo = true; }, false));
     ASSERT_TRUE(test.stepUntil([&] { return failedToo; }));
+}
+
+TEST_F(Downloads, ImageLoadShowsTheLoadingOverlayWhileItWaits) {
+    struct Host : Component {};
+    SceneObject* object = SceneObject::createUI("Banner");
+    auto* raw = object->addComponent<RawImage>();
+    auto* host = object->addComponent<Host>();
+    bool done = false;
+    host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), [&] { done = true; },
+                                                [&] { done = true; }, true));
+    AlphaLoading* overlay = AlphaLoading::instance->get();
+    ASSERT_NE(overlay, nullptr) << "shown at once";
+    EXPECT_FALSE(overlay->isEnding());
+    ASSERT_TRUE(test.stepUntil([&] { return done; }));
+    EXPECT_TRUE(overlay->isEnding()) << "ended when the download is";
+    test.stepSeconds(AlphaLoading::kFadeSeconds + AlphaLoading::kDestroyDelaySeconds + 0.1);
+    EXPECT_EQ(AlphaLoading::instance->get(), nullptr);
+
+    host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), nullptr, nullptr, false));
+    EXPECT_EQ(AlphaLoading::instance->get(), nullptr) << "not without showLoading";
+}
+
+TEST_F(Downloads, ImageLoadCutShortByItsOwnerEndsTheLoadingOverlay) {
+    struct Host : Component {};
+    SceneObject* object = SceneObject::createUI("Banner");
+    auto* raw = object->addComponent<RawImage>();
+    object->addComponent<Host>()->startRoutine(
+        UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), nullptr, nullptr, true));
+    AlphaLoading* overlay = AlphaLoading::instance->get();
+    ASSERT_NE(overlay, nullptr);
+    Object::destroy(object);
+    test.step();
+    EXPECT_TRUE(!AlphaLoading::instance->get() || overlay->isEnding()) << "the screen never stays covered";
 }

@@ -1,4 +1,4 @@
-// Draws the story's screens offscreen on four screen shapes and writes them
+// Draws the story's screens offscreen on five screen shapes and writes them
 // into $TUNEFALL_SCREENSHOT_DIR: the elder speaking in the dialog box over
 // the village, the found-item message of his gift and of a chest, the save
 // menu and the save indicator at the crystal, and the game menu with the
@@ -41,6 +41,7 @@ protected:
 
 TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     WorldFixture world(offscreenGame(GetParam()));
+    fitSafeArea(GetParam());
     ASSERT_TRUE(world.enter("HomePlayer"));
     world.walker().PlaceAt(SceneObject::find("Elder Talk")->transform().position() + Vec3{0, -1.4f, 0});
     world.test().stepSeconds(0.3);

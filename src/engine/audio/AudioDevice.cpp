@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/audio/AlsaMessages.h"
+
 namespace engine {
 
 Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Renderer& renderer) {
+    keepAlsaMessagesOutOfTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string(SDL_GetError())};
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;

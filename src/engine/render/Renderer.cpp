@@ -58,6 +58,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::renderFrame(SceneManager& scenes) {
     list_.clear();
+    list_.setViewport(Rect{0, 0, float(Screen::width()), float(Screen::height())});
     layoutCanvases(scenes);
     const SceneContents contents = collect(scenes);
     Light2D::pickFrameLight(contents.lights);
