@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/debug/DebugConsoleField.h"
 #include "core/LaunchOptions.h"
+#include "core/LaunchTargets.h"
 #include "engine/core/Engine.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(configFor(options));
     tunefall::bootGame(engine);
+    if (const auto refusal = tunefall::launchRefusal(options, tunefall::launchCatalogueFor(options, engine))) {
+        std::fprintf(stderr, "tunefall: %s\n", refusal->c_str());
+        return 2;
+    }
     useRemoteConfigOptions(options);
     if (options.testMode) tunefall::GameConstants::IS_TEST_MODE = true;
     tunefall::DebugConsoleField::CreateForTestMode();

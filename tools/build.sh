@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one variant: "release" (default) or "sanitize".
-# Usage: tools/build.sh [release|sanitize] [extra cmake --build args]
+# Configures and builds one variant: "release" (default), "sanitize", or "fuzz"
+# (the libFuzzer harnesses of tests/fuzz, with clang; see tools/fuzz.sh).
+# Usage: tools/build.sh [release|sanitize|fuzz] [extra cmake --build args]
 # Parallel jobs: at most one per core and one per 1.5 GiB of available memory
 # (the compiler needs about that much for our heaviest files); TUNEFALL_JOBS
 # sets the number.
@@ -12,7 +13,12 @@ shift || true
 case "$variant" in
   release)  dir="$root/build/release";  flags=() ;;
   sanitize) dir="$root/build/sanitize"; flags=(-DTUNEFALL_SANITIZE=ON -DTUNEFALL_BENCH=OFF) ;;
-  *) echo "build: unknown variant '$variant' (release or sanitize)" >&2; exit 2 ;;
+  # Fuzzing wants speed and stack traces, and keeps assertions on.
+  fuzz)     dir="$root/build/fuzz";     flags=(-DTUNEFALL_FUZZ=ON -DTUNEFALL_BENCH=OFF -DCMAKE_BUILD_TYPE=Fuzz
+                                               "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only"
+                                               "-DCMAKE_C_FLAGS_FUZZ=-O1 -gline-tables-only"
+                                               -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "build: unknown variant '$variant' (release, sanitize or fuzz)" >&2; exit 2 ;;
 esac
 
 jobs_for_memory() {

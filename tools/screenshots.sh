@@ -2,14 +2,16 @@
 # Redraws the screens in docs/screenshots: offscreen, the front door (boot,
 # the hub, its quit question, two toasts, its promotional popup), the play
 # screens (dialog, countdown, judgement, pause, revival offer) by playing into
-# a story song, and the overworld (the village mid-walk, the town just after
+# a story song, and on five screen shapes the boot screen, the dialog, play
+# and pause screens, the overworld (the village mid-walk, the town just after
 # the way in) and the story (the elder in the dialog box, his gift found, the
 # save menu and indicator) and the menus (modes, week panel, song list, unlock
-# screen, home, settings, rate prompt, ball store) on four screen shapes; under
-# Xvfb, the overworld in a window, with the automatic save at the town gate,
-# and two menus.
+# screen, home, settings, rate prompt, ball store); the play screen, the hub
+# and the village of a window turned from portrait to landscape; under Xvfb,
+# the overworld in a window, with the automatic save at the town gate, and
+# two menus.
 # The hub with its house banner runs against the local backend, in a window
-# and offscreen on the four shapes.
+# and offscreen on the five shapes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -17,7 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='PlayScreens.*:FrontDoorScreens.*:HubScreens.*:Phones/WorldScreens.*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/MenuScreens.*'
 
 # In a window: walk up from the village's start past the elder, and on into the town.
 window() {
@@ -34,7 +36,9 @@ window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
 
 # Against the local backend (tools/backend): the hub with the house banner it
-# serves, in a window and offscreen on the four screen shapes.
+# serves, in a window and offscreen on the five screen shapes (the notched
+# one with its safe area: the banner sits below the notch); the menus with
+# theirs.
 hub_with_banner() {
   local data port=28765 backend shape
   data=$(mktemp -d)
@@ -45,9 +49,17 @@ hub_with_banner() {
   backend=$!
   SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$data" \
     --size 1080x2400 --frames 420 --screenshot "$shots/main-house-banner.png"
-  for shape in tall:1080x2400 phone:1080x1920 tablet:1536x2048 landscape:960x540; do
-    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size "${shape#*:}" --frames 420 \
-      --screenshot "$shots/main-house-banner-${shape%%:*}.png"
+  for shape in tall:1080x2400: notched:1170x2532:0,102,1170,2289 phone:1080x1920: tablet:1536x2048: \
+    landscape:960x540:; do
+    local name=${shape%%:*} size=${shape#*:} safe
+    safe=${size#*:}
+    size=${size%%:*}
+    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size "$size" ${safe:+--safe-area "$safe"} \
+      --frames 420 --screenshot "$shots/main-house-banner-$name.png"
+  done
+  for menu in ModeSelect:mode-select LevelSelect:level-select Home:home; do
+    "$root/build/release/tunefall" --offscreen --data-dir "$data" --size 1080x2400 --scene "${menu%%:*}" --frames 240 \
+      --screenshot "$shots/menu-house-banner-${menu#*:}.png"
   done
   kill "$backend"
   wait "$backend" 2>/dev/null || true

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the tests twice (optimised, then with address and
-# undefined-behaviour sanitizers) and runs them all. Ends on CTest's summary line.
-# Usage: tools/test.sh [--fast]   (--fast skips the sanitizer build)
+# undefined-behaviour sanitizers) and runs them all, then runs every fuzz
+# harness briefly (tools/fuzz.sh; with clang only). Ends on the fuzz summary.
+# Usage: tools/test.sh [--fast]   (--fast skips the sanitizer build and fuzzing)
 # TUNEFALL_JOBS bounds the compile jobs (tools/build.sh), TUNEFALL_TEST_JOBS the
-# tests run at once.
+# tests run at once, TUNEFALL_FUZZ_SECONDS the time per harness (default 5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup.sh"
@@ -25,3 +26,6 @@ else
   cd "$root/build/release"
 fi
 ctest --output-on-failure -j "$jobs"
+if [ "${1:-}" != "--fast" ]; then
+  "$root/tools/fuzz.sh" --seconds "${TUNEFALL_FUZZ_SECONDS:-5}" --jobs 3
+fi

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/scene/JsonFile.h"
 
 namespace tunefall {
 namespace {
@@ -30,7 +31,8 @@ void BGMusic::LoadMelody() {
         engine::Log::error(std::string("The melody '") + kMelodyResource + "' cannot be read");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(resource->text, nullptr, false);
+    engine::Result<nlohmann::json> document = engine::parseJson(resource->text, kMelodyResource);
+    nlohmann::json parsed = document ? std::move(document.value()) : nlohmann::json();
     if (!parsed.is_object() || !parsed.contains("notes") || !parsed["notes"].is_array()) {
         engine::Log::error(std::string("The melody '") + kMelodyResource + "' has no list of chords");
         return;

@@ -76,9 +76,7 @@ void CanvasHelper::OnSafeAreaChanged() {
     const Rect area = Screen::safeArea();
     if (area == *lastSafeArea) return;
     lastSafeArea = area;
-    for (const Ref<CanvasHelper>& helper : std::vector(*helpers)) {
-        if (helper) helper->ApplySafeArea();
-    }
+    applyEverySafeArea();
 }
 
 void CanvasHelper::OnOrientationChanged() {
@@ -88,24 +86,44 @@ void CanvasHelper::OnOrientationChanged() {
     onOrientationChange->raise();
 }
 
+// The safe area is in pixels of a screen that has just changed, so every
+// helper fits its child again, as a start at this size would.
 void CanvasHelper::OnResolutionChanged() {
     const Vec2 size = screenSize();
     if (size == *lastResolution) return;
     lastResolution = size;
     isLandscape = size.y < size.x;
+    applyEverySafeArea();
     onResolutionChange->raise();
+}
+
+void CanvasHelper::applyEverySafeArea() {
+    for (const Ref<CanvasHelper>& helper : std::vector(*helpers)) {
+        if (helper) helper->ApplySafeArea();
+    }
+}
+
+// A screen canvas covers the screen whatever its transform says at this
+// moment (a stage being scaled to the camera, a layout not yet made this
+// frame), so its pixel rectangle is the screen's.
+Vec2 CanvasHelper::canvasPixelSize() const {
+    const Canvas* own = canvas.get();
+    if (own && own->isRootCanvas() && own->renderMode() != Canvas::RenderMode::WorldSpace) return screenSize();
+    const Vec3 scale = rectTransform->lossyScale();
+    const Vec2 size = rectTransform->rect().size();
+    return {size.x * scale.x, size.y * scale.y};
 }
 
 void CanvasHelper::ApplySafeArea() {
     if (!safeAreaTransform || !rectTransform) return;
     const Rect area = Screen::safeArea();
-    const Vec3 scale = rectTransform->lossyScale();
-    const Vec2 size = rectTransform->rect().size();
-    const float canvasWidth = size.x * scale.x;
-    const float canvasHeight = size.y * scale.y;
-    if (canvasWidth <= 0 || canvasHeight <= 0) return;
-    safeAreaTransform->setAnchorMin({area.x / canvasWidth, area.y / canvasHeight});
-    safeAreaTransform->setAnchorMax({area.xMax() / canvasWidth, area.yMax() / canvasHeight});
+    const Vec2 pixels = canvasPixelSize();
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    // A safe area reaching past the screen (one set for another size) is
+    // cut to it, so nothing is laid out off screen.
+    const auto fraction = [](float at, float of) { return std::clamp(at / of, 0.0f, 1.0f); };
+    safeAreaTransform->setAnchorMin({fraction(area.x, pixels.x), fraction(area.y, pixels.y)});
+    safeAreaTransform->setAnchorMax({fraction(area.xMax(), pixels.x), fraction(area.yMax(), pixels.y)});
 }
 
 }  // namespace tunefall

@@ -1,6 +1,7 @@
 #pragma once
 // Fits the canvas child named "SafeArea" to the screen's safe area and tells
-// listeners when the orientation or the resolution changes. The oldest live
+// listeners when the orientation or the resolution changes (a change of
+// resolution fits every "SafeArea" again first). The oldest live
 // helper does the watching; the screen state it compares against is shared
 // by all helpers and kept for the whole run.
 #include <vector>
@@ -52,6 +53,8 @@ protected:
 private:
     static CanvasHelper* firstHelper();
     static Vec2 screenSize();
+    static void applyEverySafeArea();
+    Vec2 canvasPixelSize() const;
 };
 
 }  // namespace tunefall

@@ -16,10 +16,15 @@ void CanvasScaleMatchModifier::onCreate() {
     ApplyMatch();
 }
 
+void CanvasScaleMatchModifier::onEnable() { ApplyMatch(); }
+
+void CanvasScaleMatchModifier::onUpdate() { ApplyMatch(); }
+
 void CanvasScaleMatchModifier::ApplyMatch() {
     const Vec2 screen = GetScreenSize();
-    if (screen.x == lastWidth) return;
+    if (screen.x == lastWidth && screen.y == lastHeight) return;
     lastWidth = screen.x;
+    lastHeight = screen.y;
     if (!scaler) return;
     scaler->setMatch(0);
     // Single precision on purpose: an exact 9:16 screen gives the reference

@@ -1,7 +1,9 @@
 #pragma once
-// Chooses, once, whether the canvas scaler on this object matches the
-// screen's width or its height: phones taller than the 9:16 reference keep
-// the width, wider ones (tablets, landscape) keep the height.
+// Chooses whether the canvas scaler on this object matches the screen's
+// width or its height: phones taller than the 9:16 reference keep the width,
+// wider ones (tablets, landscape) keep the height. It decides when created
+// and again whenever the screen's size changes (a window resized, a phone
+// turned), so a running game scales exactly as a start at that size.
 #include "engine/math/Vec.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -18,6 +20,7 @@ public:
 
     Vec2 referenceSize{640, kReferenceHeight};
     float lastWidth = 0;
+    float lastHeight = 0;
     Ref<CanvasScaler> scaler;
 
     static Vec2 GetScreenSize();
@@ -29,6 +32,8 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
 };
 
 }  // namespace tunefall

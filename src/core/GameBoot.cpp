@@ -16,6 +16,7 @@ void configureEngine(engine::EngineConfig& config) {
 void bootGame(engine::Engine& engine) {
     GameConstants::restoreDefaults();
     ObjectFileStore::instance().setFolder(engine.config().dataDir);
+    ObjectFileStore::instance().setWritable(engine.dataFolder().writable());
     BackendSettings::use(BackendSettings::load(engine.config().dataDir));
 }
 

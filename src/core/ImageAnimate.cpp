@@ -26,6 +26,12 @@ void ImageAnimate::Stop() {
     if (count() > 0) show(frameIndex);
 }
 
+void ImageAnimate::Hold() {
+    isPlaying = false;
+    frameIndex = 0;
+    if (count() > 0) show(0);
+}
+
 void ImageAnimate::onUpdate() {
     if (spriteList.empty() || (!image && !spriteRenderer) || timeChange <= 0 || !isPlaying) return;
     if (!isLoop && frameIndex >= count()) return;

@@ -30,6 +30,9 @@ public:
 
     void Play();
     void Stop();
+    // Shows the first sprite at once and keeps it until the next Play or
+    // Stop: a lane key lit for as long as a finger holds its tile.
+    void Hold();
 
     static void describe(Schema<ImageAnimate>& s) {
         s.field("spriteList", &ImageAnimate::spriteList)
@@ -37,7 +40,8 @@ public:
             .field("isLoop", &ImageAnimate::isLoop)
             .field("autoPlay", &ImageAnimate::autoPlay)
             .method("Play", &ImageAnimate::Play)
-            .method("Stop", &ImageAnimate::Stop);
+            .method("Stop", &ImageAnimate::Stop)
+            .method("Hold", &ImageAnimate::Hold);
     }
 
 protected:

@@ -4,7 +4,11 @@
 // a raw image. Downloads run on their own host object (Coroutiner), so they
 // go on across scene changes. Names are relative to the data folder and may
 // hold sub-folders (which must exist); a name that would leave the folder is
-// refused.
+// refused (Files::within), and a download to such a name sends nothing.
+// Pictures from here are held to kExternalImagePixelBudget, and downloaded
+// ones are decoded and stored on a worker thread. An empty reply never
+// replaces a stored file: the download fails. Nothing is stored while the
+// data folder cannot be written.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +20,7 @@
 
 namespace engine {
 class RawImage;
-class Sprite;
+struct Sprite;
 class Texture2D;
 }  // namespace engine
 

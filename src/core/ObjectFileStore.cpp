@@ -34,8 +34,8 @@ ObjectFileStore& ObjectFileStore::instance() {
 
 void ObjectFileStore::setFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
-std::filesystem::path ObjectFileStore::fileFor(std::optional<std::string_view> name) const {
-    return folder_ / (name ? std::string(*name) + kExtension : std::string(kDefaultFileName));
+engine::Result<std::filesystem::path> ObjectFileStore::fileFor(std::optional<std::string_view> name) const {
+    return engine::Files::within(folder_, name ? std::string(*name) + kExtension : std::string(kDefaultFileName));
 }
 
 std::string ObjectFileStore::readableTypeName(const std::type_info& type) {
@@ -50,13 +50,22 @@ std::string ObjectFileStore::readableTypeName(const std::type_info& type) {
 
 engine::Status ObjectFileStore::saveEnvelope(const std::string& typeName, nlohmann::json data,
                                              std::optional<std::string_view> name) const {
+    engine::Result<std::filesystem::path> file = fileFor(name);
+    if (!file) return engine::Error{file.error()};
+    if (!writable_) return engine::Error{"the data folder cannot be written, not saved: " + file.value().string()};
     nlohmann::json envelope = {{"type", typeName}, {"data", std::move(data)}};
-    return engine::Files::writeAtomic(fileFor(name), nlohmann::json::to_cbor(envelope));
+    return engine::Files::writeAtomic(file.value(), nlohmann::json::to_cbor(envelope));
 }
 
 std::optional<nlohmann::json> ObjectFileStore::loadEnvelope(const std::string& typeName,
+                                                            const std::string& legacyName,
                                                             std::optional<std::string_view> name) const {
-    const std::filesystem::path file = fileFor(name);
+    const engine::Result<std::filesystem::path> named = fileFor(name);
+    if (!named) {
+        engine::Log::warning("ObjectFileStore: " + named.error());
+        return std::nullopt;
+    }
+    const std::filesystem::path& file = named.value();
     if (!engine::Files::exists(file)) return std::nullopt;
     const auto reject = [&](std::string_view reason) -> std::optional<nlohmann::json> {
         engine::Log::warning("ObjectFileStore: cannot load " + quoted(file) + ": " + std::string(reason));
@@ -76,7 +85,7 @@ std::optional<nlohmann::json> ObjectFileStore::loadEnvelope(const std::string& t
     if (!envelope.is_object() || type == envelope.end() || !type->is_string() || data == envelope.end()) {
         return reject("not a saved object");
     }
-    if (type->get_ref<const std::string&>() != typeName) {
+    if (const std::string& stored = type->get_ref<const std::string&>(); stored != typeName && stored != legacyName) {
         return reject("it holds a " + type->get<std::string>() + ", not a " + typeName);
     }
     return std::move(*data);
@@ -84,8 +93,8 @@ std::optional<nlohmann::json> ObjectFileStore::loadEnvelope(const std::string& t
 
 void ObjectFileStore::reportUndecodable(std::optional<std::string_view> name, const std::string& typeName,
                                         std::string_view reason) const {
-    engine::Log::warning("ObjectFileStore: cannot load " + quoted(fileFor(name)) + " as " + typeName + ": " +
-                         std::string(reason));
+    engine::Log::warning("ObjectFileStore: cannot load " + quoted(fileFor(name).valueOr({})) + " as " + typeName +
+                         ": " + std::string(reason));
 }
 
 }  // namespace tunefall

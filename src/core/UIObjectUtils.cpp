@@ -1,5 +1,6 @@
 #include "core/UIObjectUtils.h"
 
+#include "core/AlphaLoading.h"
 #include "core/CommonUtils.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/http/Http.h"
@@ -12,6 +13,27 @@
 
 namespace tunefall {
 namespace {
+
+// The loading overlay for the length of a download, ended also when the
+// routine is cut short (its owner destroyed), so the screen never stays covered.
+class LoadingOverlayWhile {
+public:
+    explicit LoadingOverlayWhile(bool show) : shown_(show) {
+        if (shown_) AlphaLoading::Instance()->StartLoading();
+    }
+    ~LoadingOverlayWhile() { end(); }
+    LoadingOverlayWhile(const LoadingOverlayWhile&) = delete;
+    LoadingOverlayWhile& operator=(const LoadingOverlayWhile&) = delete;
+
+    void end() {
+        if (!shown_) return;
+        shown_ = false;
+        if (AlphaLoading* overlay = AlphaLoading::instance->get()) overlay->EndLoading();
+    }
+
+private:
+    bool shown_;
+};
 
 bool isFullStretch(const RectTransform& rect) {
     Vec2 min = rect.anchorMin();
@@ -52,17 +74,25 @@ void UIObjectUtils::FitHeightToSprite(Image* image) {
 }
 
 Routine UIObjectUtils::ImageLoad(RawImage* rawImage, std::string url, std::function<void()> onComplete,
-                                 std::function<void()> onFail, bool /*showLoading*/) {
+                                 std::function<void()> onFail, bool showLoading) {
     Ref<RawImage> target = rawImage;
     HttpRequest request = Http::get(url);
+    LoadingOverlayWhile loading(showLoading);
     co_await wait::done(request);
+    loading.end();
     const HttpResult& result = request.result();
-    auto texture = std::make_shared<Texture2D>(2, 2);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(result.body.data());
-    if (!result.ok() || !texture->loadImage({bytes, result.body.size()})) {
+    if (!result.ok()) {
         CommonUtils::SafeInvoke(onFail);
         co_return;
     }
+    auto decoding = Texture2D::decodeInBackground(result.body);
+    co_await wait::done(decoding);
+    if (!decoding.result()) {
+        Log::warning("Image not loaded :: " + decoding.result().error());
+        CommonUtils::SafeInvoke(onFail);
+        co_return;
+    }
+    const std::shared_ptr<Texture2D>& texture = decoding.result().value();
     if (target) {
         target->setTexture(texture);
         if (auto* layout = target->getComponent<LayoutElement>(); layout && target->rectTransform()) {

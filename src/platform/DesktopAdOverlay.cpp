@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/ClampedNumber.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/time/Time.h"
 #include "platform/DesktopAdWidgets.h"
@@ -55,7 +56,7 @@ void DesktopAdOverlay::close() { Object::destroy(&sceneObject()); }
 
 int DesktopAdOverlay::secondsLeft() const {
     const double left = endsAt_ - Time::realtimeSinceStartup();
-    return left > 0 ? static_cast<int>(std::ceil(left - 1e-6)) : 0;
+    return left > 0 ? engine::clampedInt(std::ceil(left - 1e-6), "Ad seconds left") : 0;
 }
 
 std::string DesktopAdOverlay::countdownText() const { return std::to_string(secondsLeft()); }

@@ -50,6 +50,11 @@ void DesktopAnalytics::initialise() {
     std::error_code ignored;  // a folder that cannot be made shows up as a failed write below
     std::filesystem::create_directories(folder, ignored);
     file_ = folder / kFileName;
+    writable_ = folder_ || engine::Application::canWriteDataFolder();
+    if (!writable_) {
+        engine::Log::info("Analytics: initialised; the data folder cannot be written, events stay in memory");
+        return;
+    }
     engine::Log::info("Analytics: initialised, events go to " + file_->string());
     writeUnwritten();
 }
@@ -126,7 +131,7 @@ void DesktopAnalytics::deliverFileWhenDue() const {
 
 std::vector<AnalyticsEvent> DesktopAnalytics::events() const {
     std::lock_guard lock(mutex_);
-    return events_;
+    return events_.since();
 }
 
 std::size_t DesktopAnalytics::unwrittenCount() const {
@@ -142,8 +147,9 @@ std::filesystem::path DesktopAnalytics::filePath() const {
 void DesktopAnalytics::record(AnalyticsEvent event) {
     std::lock_guard lock(mutex_);
     unwrittenLines_.push_back(event.toJsonLine(unixSecondsNow()));
-    events_.push_back(std::move(event));
-    if (file_) writeUnwritten();
+    if (unwrittenLines_.size() > kMaxUnwritten) unwrittenLines_.pop_front();
+    events_.push(std::move(event));
+    if (file_ && writable_) writeUnwritten();
 }
 
 // Caller holds mutex_. Stops at the first failure so the file keeps the order sent.

@@ -8,13 +8,16 @@
 // Without the file the configuration never becomes ready, as on a first
 // run offline.
 //
-// Invariants: an accepted event is never dropped. Events sent before
-// initialise, or while the file cannot be written, wait in order and are
-// written by the next successful append; lines already in the file are
-// never touched (AppendOnlyLineFile). Safe to call from any thread; the
-// remote configuration's delivery is judged on the main thread, from the
-// engine's frame count.
+// Invariants: events sent before initialise, or while the file cannot be
+// written, wait in order and are written by the next successful append (the
+// latest kMaxUnwritten of them: a file that stays unwritable must not grow
+// memory without end); lines already in the file are never touched
+// (AppendOnlyLineFile). While the game may not write its data folder (another
+// game process owns it, or it is read-only) nothing goes to the file.
+// Safe to call from any thread; the remote configuration's delivery is judged
+// on the main thread, from the engine's frame count.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -24,6 +27,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/AnalyticsEvent.h"
+#include "platform/BoundedHistory.h"
 #include "platform/RemoteValuesFile.h"
 
 namespace tunefall {
@@ -41,6 +45,7 @@ struct DesktopRemoteConfigSource {
 class DesktopAnalytics : public Analytics {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr std::size_t kMaxUnwritten = 10000;
 
     // The file goes to the engine's persistent data folder, found at initialise.
     DesktopAnalytics();
@@ -62,7 +67,7 @@ public:
     // values file is then never read.
     void deliverRemoteConfig(RemoteValues values);
 
-    // Every accepted event of this service, in the order sent.
+    // The latest accepted events of this service (BoundedHistory), in the order sent.
     std::vector<AnalyticsEvent> events() const;
     // Lines not yet in the file (before initialise, or after a failed write).
     std::size_t unwrittenCount() const;
@@ -77,9 +82,10 @@ private:
     mutable std::mutex mutex_;
     std::optional<std::filesystem::path> folder_;
     std::optional<std::filesystem::path> file_;
-    std::vector<AnalyticsEvent> events_;
-    std::vector<std::string> unwrittenLines_;
+    BoundedHistory<AnalyticsEvent> events_;
+    std::deque<std::string> unwrittenLines_;
     bool writeFailing_ = false;
+    bool writable_ = true;
     DesktopRemoteConfigSource remoteSource_;
     std::uint64_t createdFrame_ = 0;
     // The values file has been looked at (delivered or found missing).

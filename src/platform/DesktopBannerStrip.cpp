@@ -1,6 +1,7 @@
 #include "platform/DesktopBannerStrip.h"
 
 #include "engine/object/RectTransform.h"
+#include "engine/render/Screen.h"
 #include "platform/DesktopAdWidgets.h"
 
 namespace tunefall {
@@ -22,7 +23,21 @@ DesktopBannerStrip* DesktopBannerStrip::make(BannerPosition position, float heig
     const int fontSize = static_cast<int>(heightPixels * 0.4f) > 10 ? static_cast<int>(heightPixels * 0.4f) : 10;
     addLabel(*makeRect("Label", *strip, {0, 0}, {1, 1}), "Quảng cáo · Banner", fontSize, Color{0.2f, 0.2f, 0.25f, 1},
              true);
-    return root->addComponent<DesktopBannerStrip>();
+    DesktopBannerStrip* banner = root->addComponent<DesktopBannerStrip>();
+    banner->top_ = top;
+    banner->fitToTheSafeArea();
+    return banner;
+}
+
+void DesktopBannerStrip::onUpdate() { fitToTheSafeArea(); }
+
+// The strip's edge meets the safe area's edge, the notch or home bar beside it.
+void DesktopBannerStrip::fitToTheSafeArea() {
+    SceneObject* strip = sceneObject().findChild("Strip");
+    if (!strip) return;
+    const Rect area = Screen::safeArea();
+    const float inset = top_ ? area.yMax() - float(Screen::height()) : area.y;
+    strip->rectTransform()->setAnchoredPosition({0, inset});
 }
 
 void DesktopBannerStrip::setVisible(bool visible) {

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop banner: a strip across the top (or bottom) of the screen, in
-// screen pixels, above the game and its loading overlay and below a
-// full-screen ad.
+// The desktop banner: a strip across the top (or bottom) of the screen's
+// safe area, clear of notches as a phone's banner is, in screen pixels,
+// above the game and its loading overlay and below a full-screen ad. It
+// follows the safe area when the screen changes.
 #include <string>
 
 #include "engine/object/Component.h"
@@ -18,6 +19,13 @@ public:
     bool visible() const;
     // Destroys its object.
     void remove();
+
+protected:
+    void onUpdate() override;
+
+private:
+    void fitToTheSafeArea();
+    bool top_ = true;
 };
 
 }  // namespace tunefall

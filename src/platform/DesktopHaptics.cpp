@@ -93,12 +93,12 @@ bool DesktopHaptics::hapticsActive() const {
 
 std::vector<HapticCall> DesktopHaptics::calls() const {
     std::lock_guard lock(mutex_);
-    return calls_;
+    return calls_.since();
 }
 
 void DesktopHaptics::record(HapticCall call) {
     call.played = active_;
-    calls_.push_back(call);
+    calls_.push(call);
 }
 
 // Only a buzz of ours is stopped, so a stop never cuts an impact short.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/BoundedHistory.h"
 #include "platform/HapticCall.h"
 #include "platform/Haptics.h"
 
@@ -39,6 +40,7 @@ public:
     // The motors follow the intensity, the high one also the sharpness.
     static Rumble continuousRumble(float intensity, float sharpness, float durationSeconds);
 
+    // The latest calls (BoundedHistory), oldest first.
     std::vector<HapticCall> calls() const;
 
 private:
@@ -48,7 +50,7 @@ private:
 
     mutable std::mutex mutex_;
     RumbleOutput output_;
-    std::vector<HapticCall> calls_;
+    BoundedHistory<HapticCall> calls_;
     bool active_ = true;
     bool continuousRunning_ = false;
 };

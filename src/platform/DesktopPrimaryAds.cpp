@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 
 namespace tunefall {
@@ -37,6 +38,9 @@ class DesktopPrimaryAds::Handle : public Interface {
 public:
     Handle(std::weak_ptr<DesktopPrimaryAds> sdk, int serial, std::string unitId)
         : sdk_(std::move(sdk)), serial_(serial), unitId_(std::move(unitId)) {}
+    ~Handle() override {
+        if (auto sdk = sdk_.lock()) sdk->release(serial_);
+    }
 
     const std::string& unitId() const override { return unitId_; }
     void load() override {
@@ -108,8 +112,10 @@ DesktopPrimaryAds::DesktopPrimaryAds(DesktopPrimaryAdsConfig config)
 
 DesktopPrimaryAds::~DesktopPrimaryAds() = default;
 
-float DesktopPrimaryAds::adaptiveBannerHeight(int widthPixels) {
-    return std::max(32.f, std::round(static_cast<float>(widthPixels) * 50.f / 320.f));
+float DesktopPrimaryAds::adaptiveBannerHeight(int widthPixels, int screenHeightPixels) {
+    const float shaped = std::round(static_cast<float>(widthPixels) * 50.f / 320.f);
+    const float tallest = std::round(static_cast<float>(screenHeightPixels) * 0.15f);
+    return std::max(32.f, std::min(shaped, tallest));
 }
 
 void DesktopPrimaryAds::ensureTicking() {
@@ -134,6 +140,31 @@ double DesktopPrimaryAds::draw() { return std::uniform_real_distribution<double>
 
 void DesktopPrimaryAds::schedule(int serial, Event event, double afterSeconds, AdError error) {
     timers_.push_back(Timer{now_ + afterSeconds, nextOrder_++, serial, event, std::move(error)});
+}
+
+void DesktopPrimaryAds::release(int serial) {
+    std::lock_guard lock(mutex_);
+    if (auto found = slots_.find(serial); found != slots_.end()) found->second.released = true;
+    forgetReleasedSlots();
+}
+
+// The oldest released slots that nothing refers to any more (no event due,
+// nothing on screen) go once more than kKeptReleasedSlots have piled up.
+void DesktopPrimaryAds::forgetReleasedSlots() {
+    std::size_t released = 0;
+    for (const auto& [serial, slot] : slots_) released += slot.released ? 1 : 0;
+    for (auto slot = slots_.begin(); slot != slots_.end() && released > kKeptReleasedSlots;) {
+        const int serial = slot->first;
+        const bool idle = slot->second.released && slot->second.record.state != AdState::Showing &&
+                          !slot->second.overlay && !slot->second.strip &&
+                          std::none_of(timers_.begin(), timers_.end(), [serial](const Timer& t) { return t.serial == serial; });
+        if (idle) {
+            slot = slots_.erase(slot);
+            --released;
+        } else {
+            ++slot;
+        }
+    }
 }
 
 void DesktopPrimaryAds::cancelTimers(int serial) {
@@ -203,7 +234,7 @@ std::shared_ptr<BannerView> DesktopPrimaryAds::createAdaptiveBanner(std::string 
     slot.record.unitId = unitId;
     slot.position = position;
     slot.width = static_cast<float>(widthPixels);
-    slot.height = adaptiveBannerHeight(widthPixels);
+    slot.height = adaptiveBannerHeight(widthPixels, engine::Screen::height());
     return std::make_shared<Banner>(weak_from_this(), serial, std::move(unitId));
 }
 
@@ -258,7 +289,7 @@ void DesktopPrimaryAds::show(int serial) {
         if (found == slots_.end() || found->second.record.isBanner) return;
         AdRecord& record = found->second.record;
         ++record.showCalls;
-        showLog_.push_back(serial);
+        showLog_.push(serial);
         if (config_.scripted) return;
         const AdBehaviour& behaviour = config_.behaviour(record.format);
         if (record.state != AdState::Loaded) {
@@ -484,13 +515,12 @@ int DesktopPrimaryAds::lastSerial() const {
 
 std::vector<int> DesktopPrimaryAds::shownSerials(std::size_t from) const {
     std::lock_guard lock(mutex_);
-    if (from >= showLog_.size()) return {};
-    return std::vector<int>(showLog_.begin() + static_cast<std::ptrdiff_t>(from), showLog_.end());
+    return showLog_.since(from);
 }
 
 std::size_t DesktopPrimaryAds::showCallCount() const {
     std::lock_guard lock(mutex_);
-    return showLog_.size();
+    return showLog_.total();
 }
 
 const char* desktopPrimaryEventName(DesktopPrimaryAds::Event event) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "platform/BoundedHistory.h"
 #include "platform/DesktopAdOverlay.h"
 #include "platform/DesktopAdsConfig.h"
 #include "platform/DesktopAdsRunner.h"
@@ -61,14 +62,19 @@ public:
     // The behaviour; changes apply to loads and shows that start later.
     DesktopPrimaryAdsConfig& config() { return config_; }
 
-    // Every ad and banner made, oldest first; the newest of one format.
+    // Slots of ads whose handles are gone, kept for looking back.
+    static constexpr std::size_t kKeptReleasedSlots = 64;
+
+    // The ads and banners made, oldest first (those whose handles are gone:
+    // the latest kKeptReleasedSlots); the newest of one format.
     std::vector<AdRecord> ads() const;
     std::optional<AdRecord> ad(int serial) const;
     std::optional<AdRecord> latestAd(FullScreenFormat format) const;
     std::optional<AdRecord> latestBanner() const;
     // Serials run from 1 to lastSerial(), ads and banners alike.
     int lastSerial() const;
-    // The ads asked to show, one entry per show call, from the `from`th call on.
+    // The ads asked to show, one entry per show call, from the `from`th call on
+    // (the latest BoundedHistory::kDefaultCapacity calls are kept).
     std::vector<int> shownSerials(std::size_t from = 0) const;
     std::size_t showCallCount() const;
     // Raises the initialisation completion now (scripted mode).
@@ -85,8 +91,10 @@ public:
     // runner calls it once per frame.
     void advance(double now);
 
-    // Height of an anchored adaptive banner for a screen `widthPixels` wide.
-    static float adaptiveBannerHeight(int widthPixels);
+    // Height of an anchored adaptive banner `widthPixels` wide on a screen
+    // `screenHeightPixels` tall: a 320x50 banner's shape, never above 15% of
+    // the screen's height (a landscape screen keeps most of itself).
+    static float adaptiveBannerHeight(int widthPixels, int screenHeightPixels);
 
 private:
     template <class Interface>
@@ -103,6 +111,7 @@ private:
         bool hidden = false;
         engine::Ref<DesktopAdOverlay> overlay;
         engine::Ref<DesktopBannerStrip> strip;
+        bool released = false;  // its handle is gone
     };
     struct Timer {
         double at = 0;
@@ -118,6 +127,7 @@ private:
     };
 
     // Called through the ad and banner handles.
+    void release(int serial);
     void setListener(int serial, FullScreenAdListener listener);
     void setBannerListener(int serial, BannerListener listener);
     void load(int serial);
@@ -132,6 +142,7 @@ private:
     // Both with mutex_ held.
     void schedule(int serial, Event event, double afterSeconds, AdError error = {});
     void cancelTimers(int serial);
+    void forgetReleasedSlots();
     double draw();
 
     // Applies each delivery's state change, updates the screen and raises
@@ -150,7 +161,7 @@ private:
     std::mt19937_64 random_;
     std::map<int, Slot> slots_;
     std::vector<Timer> timers_;
-    std::vector<int> showLog_;
+    BoundedHistory<int> showLog_;
     std::uint64_t nextOrder_ = 0;
     int nextSerial_ = 1;
     double now_ = 0;

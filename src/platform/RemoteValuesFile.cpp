@@ -4,6 +4,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/util/JsonNesting.h"
 
 namespace tunefall {
 
@@ -24,6 +25,9 @@ const char* kindName(const json& value) {
 }  // namespace
 
 engine::Result<RemoteValues> parseRemoteValues(std::string_view text) {
+    if (engine::Status nesting = engine::checkJsonNesting(text); !nesting) {
+        return engine::Error{"remote values refused: " + nesting.error()};
+    }
     const json document = json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) return engine::Error{"remote values are not JSON"};
     if (!document.is_object()) return engine::Error{"remote values are not one JSON object"};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
@@ -37,7 +38,7 @@ void BPMTick::onUpdate() {
     const float secondsPerBeat = 60.0f / static_cast<float>(bpm);
     elapsed += engine::Time::deltaTime();
     if (elapsed > secondsPerBeat * static_cast<float>(tickIndex)) {
-        tickIndex = static_cast<int>(std::floor(elapsed / secondsPerBeat)) + 1;
+        tickIndex = engine::clampedInt(std::floor(elapsed / secondsPerBeat) + 1, "BPMTick beat number");
         if (onTick.hasListeners()) onTick.raise(bpm);
     }
 }

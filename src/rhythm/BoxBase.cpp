@@ -7,6 +7,7 @@
 #include "core/GameConstants.h"
 #include "core/HoveringText.h"
 #include "core/SceneObjectPool.h"
+#include "engine/math/ClampedNumber.h"
 #include "rhythm/Character.h"
 #include "rhythm/GameController.h"
 #include "rhythm/HealthBar.h"
@@ -106,7 +107,7 @@ void BoxBase::setScaleBox(float size, int entryNum) {
 bool BoxBase::IsLongNote(int /*num*/, float size) { return size >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE; }
 
 int BoxBase::calculateLength(float length) {
-    const int count = static_cast<int>(std::ceil(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f));
+    const int count = clampedInt(std::ceil(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f), "Hold length");
     return std::clamp(count, 1, std::max(1, GameConstants::MAX_HOLD_LENGTH));
 }
 
@@ -122,21 +123,27 @@ float BoxBase::getTopAnchor() const { return worldY() + sizeY; }
 float BoxBase::getTopAnchorLocal() const { return localY() + sizeY + 0.1f; }
 bool BoxBase::IsTopPassedLine() const { return tapLineY() >= getTopAnchor() + OFFSET_Y_END_LONG_NOTE; }
 
+// The lines are settled from the top down, so a tile that crosses several
+// of them in one long frame meets them in the order it would have in short
+// ones: an opponent tile is sung at the tap line before the bottom line
+// could count it as the player's miss, and a hold whose top passed the tap
+// line is scored before the tile is recycled.
 void BoxBase::onUpdate() {
     GameController* controller = gameController.get();
-    if (!controller || !controller->isPlaying() || isBoxTouchFail) return;
+    if (!controller || !controller->isPlaying() || isBoxTouchFail || exitedBottom) return;
     checkTopLine(*controller);
-    checkBottomLine(*controller);
-    checkLeaving(*controller);
-    if (exitedBottom) return;
     if (controller->isTriggerPerfect(*this) && isOpponent) {
         touchedBox(0, controller->containerWorldY());
     }
-    if (isOpponent) {
-        if (isTouched && isLongNote()) longTouchedBox(startTouchPositionY - worldY());
-        return;
+    if (isTouched && isLongNote()) {
+        if (isOpponent) {
+            longTouchedBox(startTouchPositionY - worldY());
+        } else if (IsTopPassedLine()) {
+            touchEnd();
+        }
     }
-    if (isTouched && isLongNote() && IsTopPassedLine()) touchEnd();
+    checkBottomLine(*controller);
+    checkLeaving(*controller);
 }
 
 void BoxBase::checkTopLine(GameController& controller) {
@@ -231,7 +238,8 @@ void BoxBase::touchEnd() {
     if (!controller) return;
     if (!isOpponent) controller->updateScore(controller->score + calculateScore());
     if (isLongNote()) {
-        controller->StopLoopTouchAnime(lane);
+        // The lane keys are the player's: only a player hold lit one.
+        if (!isOpponent) controller->StopLoopTouchAnime(lane);
         MapData* stage = controller->mapData.get();
         if (isOpponent) {
             if (stage && stage->opPlayer) stage->opPlayer->SingLongEnd(animIndex);
@@ -248,7 +256,8 @@ void BoxBase::touchEnd() {
 int BoxBase::calculateScore() const {
     const GameController* controller = gameController.get();
     const int bonus = controller ? controller->GetScoreTouchedBonus(touchRating) : 0;
-    const int length = isLongNote() ? static_cast<int>(std::ceil(heldLength / GameConstants::DEFAULT_BOX_SIZE)) : 1;
+    const int length =
+        isLongNote() ? clampedInt(std::ceil(heldLength / GameConstants::DEFAULT_BOX_SIZE), "Held length") : 1;
     return length + bonus + GameController::difficultyScore();
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/GameConstants.h"
+#include "engine/math/ClampedNumber.h"
+#include "engine/util/JsonNesting.h"
 #include "rhythm/ShortKeys.h"
 #include "rhythm/SongLevelFile.h"
 
@@ -72,6 +74,13 @@ Key keyNamed(std::string_view name) {
     return Key::other;
 }
 
+std::string_view nameOf(Key key) {
+    for (const auto& [longName, named] : kKeys) {
+        if (named == key) return longName;
+    }
+    return {};
+}
+
 Key keyOf(std::string& text) {
     if (std::string_view longKey = longKeyOf(text); !longKey.empty()) return keyNamed(longKey);
     if (containsShortKey(text)) text = expandShortKeys(std::move(text));
@@ -93,32 +102,6 @@ struct Scalar {
     double floating = 0;
     std::string* text = nullptr;
 };
-
-int clampedInt(double value) {
-    if (value >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-// Numbers beyond int's range read as its nearest end; a value that is not a
-// number reads as fallback.
-int intOf(const Scalar& value, int fallback = 0) {
-    switch (value.kind) {
-        case Scalar::Kind::integer: return clampedInt(double(value.integer));
-        case Scalar::Kind::unsignedInteger: return clampedInt(double(value.unsignedInteger));
-        case Scalar::Kind::floating: return std::isfinite(value.floating) ? clampedInt(value.floating) : fallback;
-        default: return fallback;
-    }
-}
-
-float floatOf(const Scalar& value) {
-    switch (value.kind) {
-        case Scalar::Kind::integer: return static_cast<float>(value.integer);
-        case Scalar::Kind::unsignedInteger: return static_cast<float>(value.unsignedInteger);
-        case Scalar::Kind::floating: return static_cast<float>(value.floating);
-        default: return 0.0f;
-    }
-}
 
 bool boolOf(const Scalar& value) { return value.kind == Scalar::Kind::boolean && value.boolean; }
 
@@ -156,6 +139,7 @@ public:
     Handler(SongLevelFile& chart, ChartStorage& storage) : chart_(chart), storage_(storage) {}
 
     ChartReader::Outcome outcome() const { return outcome_; }
+    const std::string& parseError() const { return parseError_; }
     int droppedEntries() const { return dropped_; }
 
     bool null() { return scalar({}); }
@@ -174,8 +158,9 @@ public:
     bool end_object() { return close(); }
     bool end_array() { return close(); }
     bool key(std::string& text);
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
         outcome_ = ChartReader::Outcome::malformed;
+        parseError_ = error.what();
         return false;
     }
 
@@ -184,6 +169,9 @@ public:
 
 private:
     bool scalar(const Scalar& value);
+    int intOf(const Scalar& value, Key key, int fallback = 0) const;
+    float floatOf(const Scalar& value, Key key) const;
+    std::string clampKey(Key key) const;
     bool open(bool isObject);
     bool close();
     bool skip();
@@ -206,6 +194,7 @@ private:
     SongLevelFile& chart_;
     ChartStorage& storage_;
     ChartReader::Outcome outcome_ = ChartReader::Outcome::read;
+    std::string parseError_;
     int dropped_ = 0;
     std::vector<Level> levels_;
     int skipped_ = 0;  // depth inside a value the format does not read
@@ -252,8 +241,44 @@ bool Handler::scalar(const Scalar& value) {
     return true;
 }
 
+// Numbers beyond the field's range are clamped to it (engine/math/ClampedNumber.h,
+// which names the chart and key in its warning); a value that is not a number
+// reads as fallback. Numbers in range take no detour through the key's name.
+int Handler::intOf(const Scalar& value, Key key, int fallback) const {
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+    switch (value.kind) {
+        case Scalar::Kind::integer:
+            if (value.integer >= kLowest && value.integer <= kHighest) return static_cast<int>(value.integer);
+            return engine::clampedInt(double(value.integer), clampKey(key));
+        case Scalar::Kind::unsignedInteger:
+            if (value.unsignedInteger <= std::uint64_t(kHighest)) return static_cast<int>(value.unsignedInteger);
+            return engine::clampedInt(double(value.unsignedInteger), clampKey(key));
+        case Scalar::Kind::floating:
+            if (value.floating > double(kLowest) - 1 && value.floating < double(kHighest) + 1) {
+                return static_cast<int>(value.floating);
+            }
+            return engine::clampedInt(value.floating, clampKey(key));
+        default: return fallback;
+    }
+}
+
+float Handler::floatOf(const Scalar& value, Key key) const {
+    switch (value.kind) {
+        case Scalar::Kind::integer: return static_cast<float>(double(value.integer));
+        case Scalar::Kind::unsignedInteger: return static_cast<float>(double(value.unsignedInteger));
+        case Scalar::Kind::floating:
+            if (std::fabs(value.floating) <= double(std::numeric_limits<float>::max())) {
+                return static_cast<float>(value.floating);
+            }
+            return engine::clampedFloat(value.floating, clampKey(key));
+        default: return 0.0f;
+    }
+}
+
+std::string Handler::clampKey(Key key) const { return "Chart " + chart_.id + ": " + std::string(nameOf(key)); }
+
 bool Handler::open(bool isObject) {
-    if (levels_.size() + std::size_t(skipped_) >= std::size_t(kMaxChartDepth)) {
+    if (levels_.size() + std::size_t(skipped_) >= std::size_t(engine::kMaxJsonNesting)) {
         outcome_ = ChartReader::Outcome::tooDeep;
         return false;
     }
@@ -355,16 +380,16 @@ bool Handler::enter(Level& top, bool isObject) {
 
 void Handler::assignHeader(Key key, const Scalar& value) {
     switch (key) {
-        case Key::minLength: chart_.minLength = intOf(value); break;
-        case Key::maxLength: chart_.maxLength = intOf(value); break;
-        case Key::numNote: chart_.numNote = intOf(value); break;
-        case Key::bpm: chart_.bpm = intOf(value); break;
+        case Key::minLength: chart_.minLength = intOf(value, key); break;
+        case Key::maxLength: chart_.maxLength = intOf(value, key); break;
+        case Key::numNote: chart_.numNote = intOf(value, key); break;
+        case Key::bpm: chart_.bpm = intOf(value, key); break;
         case Key::songName: chart_.songName = textOf(value); break;
         case Key::singer: chart_.singer = textOf(value); break;
-        case Key::speedOffset: chart_.speedOffset = floatOf(value); break;
-        case Key::scoreStar1: chart_.scoreStar1 = intOf(value, GameConstants::DEFAULT_SCORE_STAR_1); break;
-        case Key::scoreStar2: chart_.scoreStar2 = intOf(value, GameConstants::DEFAULT_SCORE_STAR_2); break;
-        case Key::scoreStar3: chart_.scoreStar3 = intOf(value, GameConstants::DEFAULT_SCORE_STAR_3); break;
+        case Key::speedOffset: chart_.speedOffset = floatOf(value, key); break;
+        case Key::scoreStar1: chart_.scoreStar1 = intOf(value, key, GameConstants::DEFAULT_SCORE_STAR_1); break;
+        case Key::scoreStar2: chart_.scoreStar2 = intOf(value, key, GameConstants::DEFAULT_SCORE_STAR_2); break;
+        case Key::scoreStar3: chart_.scoreStar3 = intOf(value, key, GameConstants::DEFAULT_SCORE_STAR_3); break;
         case Key::track: truncate({}); break;
         default: break;
     }
@@ -372,10 +397,10 @@ void Handler::assignHeader(Key key, const Scalar& value) {
 
 void Handler::assignSegment(Key key, const Scalar& value) {
     switch (key) {
-        case Key::startTime: segment_.start_time = intOf(value); break;
-        case Key::endTime: segment_.end_time = intOf(value); break;
-        case Key::speed: segment_.speed = floatOf(value); break;
-        case Key::offsetTime: segment_.offset_time = intOf(value); break;
+        case Key::startTime: segment_.start_time = intOf(value, key); break;
+        case Key::endTime: segment_.end_time = intOf(value, key); break;
+        case Key::speed: segment_.speed = floatOf(value, key); break;
+        case Key::offsetTime: segment_.offset_time = intOf(value, key); break;
         case Key::segmentName: segment_.segment_name = jsonOf(value); break;
         case Key::notes: truncate(segmentMark_); break;
         default: break;
@@ -384,12 +409,12 @@ void Handler::assignSegment(Key key, const Scalar& value) {
 
 void Handler::assignEntry(Key key, const Scalar& value) {
     switch (key) {
-        case Key::num: entry_.num = intOf(value); break;
-        case Key::noteId: entry_.note_id = intOf(value); break;
+        case Key::num: entry_.num = intOf(value, key); break;
+        case Key::noteId: entry_.note_id = intOf(value, key); break;
         case Key::mustHitSection: entry_.mustHitSection = boolOf(value); break;
-        case Key::length: entry_.length = floatOf(value); break;
-        case Key::sizeY: entry_.size_y = floatOf(value); break;
-        case Key::startTime: entry_.start_time = floatOf(value); break;
+        case Key::length: entry_.length = floatOf(value, key); break;
+        case Key::sizeY: entry_.size_y = floatOf(value, key); break;
+        case Key::startTime: entry_.start_time = floatOf(value, key); break;
         case Key::notes: storage_.notes.resize(entryNotes_); break;
         case Key::extraNotes: storage_.extraNotes.resize(entryExtraNotes_); break;
         default: break;
@@ -399,13 +424,13 @@ void Handler::assignEntry(Key key, const Scalar& value) {
 void Handler::assignNote(Key key, const Scalar& value, bool extra) {
     LevelNote& note = extra ? storage_.extraNotes.back() : storage_.notes.back();
     switch (key) {
-        case Key::noteId: note.noteId = intOf(value); break;
-        case Key::vol: note.vol = floatOf(value); break;
-        case Key::startTime: note.startTime = floatOf(value); break;
-        case Key::length: note.length = floatOf(value); break;
-        case Key::subSizeY: note.subSizeY = floatOf(value); break;
+        case Key::noteId: note.noteId = intOf(value, key); break;
+        case Key::vol: note.vol = floatOf(value, key); break;
+        case Key::startTime: note.startTime = floatOf(value, key); break;
+        case Key::length: note.length = floatOf(value, key); break;
+        case Key::subSizeY: note.subSizeY = floatOf(value, key); break;
         case Key::offsetTime:
-            if (extra) note.offsetTime = intOf(value);
+            if (extra) note.offsetTime = intOf(value, key);
             break;
         default: break;
     }
@@ -496,12 +521,6 @@ void Handler::finish() {
     }
 }
 
-void computeNoteStars(SongLevelFile& chart) {
-    const float notes = static_cast<float>(chart.numNote);
-    chart.noteStar1 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_1 * notes));
-    chart.noteStar2 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_2 * notes));
-    chart.noteStar3 = static_cast<int>(std::floor(GameConstants::NOTE_FRACTION_3 * notes));
-}
 
 }  // namespace
 
@@ -511,7 +530,7 @@ ChartReader::Result ChartReader::read(std::string_view text, SongLevelFile& char
     setHeaderDefaults(parsed);
     Handler handler(parsed, parsed.storage_);
     const bool complete = Json::sax_parse(text.begin(), text.end(), &handler);
-    Result result{handler.outcome(), handler.droppedEntries()};
+    Result result{handler.outcome(), handler.droppedEntries(), handler.parseError()};
     if (complete && result.outcome == Outcome::read) {
         handler.finish();
     } else {
@@ -521,7 +540,6 @@ ChartReader::Result ChartReader::read(std::string_view text, SongLevelFile& char
         setHeaderDefaults(parsed);
         result.droppedEntries = 0;
     }
-    computeNoteStars(parsed);
     chart = std::move(parsed);
     return result;
 }

@@ -11,15 +11,15 @@
 // last value, a value of another kind reads as the zero of its type, and
 // nothing of a text that fails to parse is kept. Short keys are expanded in
 // keys and text values, not in numbers or escape sequences, so a number
-// written with an exponent ("1e1") reads as that number.
+// written with an exponent ("1e1") reads as that number. A text nesting
+// deeper than the engine's JSON limit (engine/util/JsonNesting.h) is refused,
+// and numbers beyond their field's range are clamped (logged).
+#include <string>
 #include <string_view>
 
 namespace tunefall {
 
 class SongLevelFile;
-
-// The format needs six levels; anything nested deeper is refused.
-constexpr int kMaxChartDepth = 64;
 
 class ChartReader {
 public:
@@ -28,10 +28,12 @@ public:
     struct Result {
         Outcome outcome = Outcome::read;
         int droppedEntries = 0;  // tile entries without notes, left out
+        std::string parseError;  // the parser's words, when malformed
     };
 
-    // Replaces the header and body of chart (its id stays). On any outcome
-    // but read, the chart holds an empty header (star defaults) and no body.
+    // Replaces the header and body of chart (its id and note stars stay). On
+    // any outcome but read, the chart holds an empty header (star defaults)
+    // and no body.
     static Result read(std::string_view text, SongLevelFile& chart);
 };
 

@@ -7,6 +7,7 @@
 #include "core/Utf8.h"
 #include "engine/core/Random.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -129,7 +130,7 @@ void Dialog::startTyping(const std::string& text) {
     Ref<Text> weak = label;
     typing_ = Tweens::to([] { return 0.0f; },
                          [weak, text](float shown) {
-                             if (weak) weak->setText(TypedText::firstLetters(text, static_cast<int>(shown)));
+                             if (weak) weak->setText(TypedText::firstLetters(text, clampedInt(shown, "Dialog letters shown")));
                          },
                          static_cast<float>(letters), letters * kSecondsPerLetter)
                   .ease(Ease::Linear)

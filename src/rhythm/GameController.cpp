@@ -5,8 +5,8 @@
 #include "core/AlphaLoading.h"
 #include "core/AudioManager2.h"
 #include "core/GameConstants.h"
-#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneQueries.h"
 #include "engine/time/Time.h"
@@ -244,10 +244,12 @@ void GameController::ChangeSpeed(float speed) {
 }
 
 int GameController::GetScoreBonusBySpeed() const {
-    return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - GameConstants::DEFAULT_BOX_SPEED)));
+    return clampedInt(std::floor(std::max(0.0f, boxSpeed - GameConstants::DEFAULT_BOX_SPEED)), "Score bonus by speed");
 }
 
-int GameController::GetScoreBonusByGameSpeed() const { return static_cast<int>((gameSpeed - 1) * 10); }
+int GameController::GetScoreBonusByGameSpeed() const {
+    return clampedInt((gameSpeed - 1.0) * 10, "Score bonus by game speed");
+}
 
 bool GameController::changeGameSpeed(float speed) {
     if (speed <= 0 || speed == gameSpeed) return false;
@@ -258,7 +260,6 @@ bool GameController::changeGameSpeed(float speed) {
 }
 
 void GameController::onUpdate() {
-    if (Input::getKeyDown(KeyCode::P)) togglePauseByKey();
     if (!isPlaying()) return;
     const float delta = Time::deltaTime();
     currentTimeMusic += delta;
@@ -286,18 +287,8 @@ void GameController::keepMusicWithTiles() {
     music->PlayMusicAt(movingElapsed - timeMoving);
 }
 
-// The keyboard's P is the pause button: it pauses play and resumes a pause,
-// and does nothing in any other state.
-void GameController::togglePauseByKey() {
-    if (isPlaying()) {
-        PauseGame();
-    } else if (gameState == GameState::PAUSE) {
-        ResumeGame();
-    }
-}
-
 void GameController::startGame(int mode) {
-    if (!isReadyToStart) return;
+    if (!isReadyToStart || songLoadFailed) return;
     if (!musicController || !musicController->CanStartGame()) return;
     if (gameUI) gameUI->EndAnimation();
     isStarted = true;

@@ -56,6 +56,7 @@
 #include "rhythm/HealthBar.h"
 #include "rhythm/MusicController.h"
 #include "rhythm/SongLevelFile.h"
+#include "rhythm/SongLoadError.h"
 
 namespace tunefall {
 
@@ -95,6 +96,7 @@ public:
     Ref<GameUI> gameUI;
     Ref<MusicController> musicController;
     Ref<SceneObject> scoreTextArea;  // parent of the floating score texts
+    Ref<SongLoadError> songLoadError;
     bool isRevival = false;
 
     // Set by code.
@@ -119,6 +121,7 @@ public:
     float gameSpeed = 1;
     bool isStarted = false;
     bool isReadyToStart = false;
+    bool songLoadFailed = false;  // set once; the song then never starts
     RoutineHandle animationCoroutine;
     std::function<void()> skipAction;
     bool isDataSwap = false;
@@ -201,6 +204,11 @@ public:
     void GoToMap();
     void GoToHome();
     void ReloadScene();
+    // The song's chart or audio cannot be played: the player is told, and the
+    // song never starts.
+    void SongLoadFailed(SongLoadProblem problem);
+    // Back from a song that could not be played, to where it was started from.
+    void LeaveAfterLoadError();
     void PreGameOver();
     void Revival();
     void gameOver();
@@ -235,13 +243,15 @@ public:
             .field("gameUI", &GameController::gameUI)
             .field("musicController", &GameController::musicController)
             .field("scoreTextArea", &GameController::scoreTextArea)
+            .field("songLoadError", &GameController::songLoadError)
             .field("isRevival", &GameController::isRevival)
             .method("PauseGame", &GameController::PauseGame)
             .method("ResumeGame", &GameController::ResumeGame)
             .method("replay", &GameController::replay)
             .method("SkipAnimation", &GameController::SkipAnimation)
             .method("GoToHome", &GameController::GoToHome)
-            .method("ReloadScene", &GameController::ReloadScene);
+            .method("ReloadScene", &GameController::ReloadScene)
+            .method("LeaveAfterLoadError", &GameController::LeaveAfterLoadError);
     }
 
 protected:
@@ -262,7 +272,6 @@ private:
     Routine Countdown(bool resume);
     Routine BeginPlay(float delay, bool resume);
     void keepMusicWithTiles();
-    void togglePauseByKey();
     // Sequences.
     void beginSequence(std::function<void()> doneStep);
     Routine PrepareEndOrLoseSequence();
@@ -275,6 +284,9 @@ private:
     Routine NextLevelRoutine();
     void leaveFor(std::string sceneName);
     Routine LeaveRoutine(std::string sceneName);
+    std::string homeSceneName() const;
+    // Touches and lane keys.
+    ImageAnimate* laneKey(int lane) const;
     void moveLaneKey(int lane, float y, std::function<void()> done);
     std::vector<BoxBase*> collectTouched(Vec3 probe, bool onlyLong, bool held, bool wide);
     bool passesHitTest(Vec3 probe, const BoxBase& tile, bool isLongPool, bool held, float halfWidth,

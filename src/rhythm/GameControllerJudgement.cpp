@@ -284,32 +284,40 @@ float GameController::GetAccuracy() const {
     return static_cast<float>(static_cast<int>(share * 10000.0f)) / 100.0f;
 }
 
+ImageAnimate* GameController::laneKey(int lane) const {
+    return lane >= 0 && lane < static_cast<int>(listTouchEffect.size()) ? listTouchEffect[lane].get() : nullptr;
+}
+
 void GameController::moveLaneKey(int lane, float y, std::function<void()> done) {
-    ImageAnimate* key = lane >= 0 && lane < static_cast<int>(listTouchEffect.size()) ? listTouchEffect[lane].get() : nullptr;
+    ImageAnimate* key = laneKey(lane);
     if (!key) return;
+    // The newest press takes over the key, so the way back up of a tap just
+    // before never lifts a key that a hold has pressed since.
+    Tweens::kill(&key->transform());
     Tween move = Tweens::localMoveY(key->transform(), y, kLaneKeyMoveSeconds);
     if (done) move.onComplete(std::move(done));
 }
 
 void GameController::PlayTouchAnim(int lane) {
-    ImageAnimate* key = lane >= 0 && lane < static_cast<int>(listTouchEffect.size()) ? listTouchEffect[lane].get() : nullptr;
+    ImageAnimate* key = laneKey(lane);
     if (!key) return;
     key->isLoop = false;
     key->Play();
     moveLaneKey(lane, kLaneKeyPressedY, [this, lane] { moveLaneKey(lane, 0, nullptr); });
 }
 
+// The key stays lit for the whole hold; a flip-book looping through the
+// key's frames would blink it back to rest several times a second.
 void GameController::StartLoopTouchAnim(int lane) {
-    ImageAnimate* key = lane >= 0 && lane < static_cast<int>(listTouchEffect.size()) ? listTouchEffect[lane].get() : nullptr;
+    ImageAnimate* key = laneKey(lane);
     if (!key) return;
-    key->isLoop = true;
-    key->Play();
+    key->Hold();
     moveLaneKey(lane, kLaneKeyPressedY, nullptr);
     PlatformServices::haptics().playContinuous(kHoldHapticIntensity, kHoldHapticSharpness, kHoldHapticSeconds);
 }
 
 void GameController::StopLoopTouchAnime(int lane) {
-    ImageAnimate* key = lane >= 0 && lane < static_cast<int>(listTouchEffect.size()) ? listTouchEffect[lane].get() : nullptr;
+    ImageAnimate* key = laneKey(lane);
     if (!key) return;
     key->Stop();
     moveLaneKey(lane, 0, nullptr);

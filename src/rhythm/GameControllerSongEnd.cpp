@@ -128,10 +128,28 @@ void GameController::GoToMap() {
     leaveFor(progress ? progress->CurrentPlayerScene() : UserLocalData::kDefaultPlayerScene);
 }
 
-void GameController::GoToHome() {
+std::string GameController::homeSceneName() const {
     LevelController* level = LevelController::Instance();
     const bool story = !level || level->gameMode == GameMode::StoryMode;
-    leaveFor(story ? "Home" : "LevelSelect");
+    return story ? "Home" : "LevelSelect";
+}
+
+void GameController::GoToHome() { leaveFor(homeSceneName()); }
+
+void GameController::SongLoadFailed(SongLoadProblem problem) {
+    if (songLoadFailed) return;
+    songLoadFailed = true;
+    Log::error("The song cannot be played :: " + songID);
+    if (animationCoroutine.isRunning()) stopRoutine(animationCoroutine);
+    if (musicController) musicController->PauseMusic();
+    if (SongLoadError* panel = songLoadError.get()) panel->Show(problem);
+}
+
+// No advertisement on this way out: the player never got to play.
+void GameController::LeaveAfterLoadError() {
+    stopBackgroundMusic();
+    startLoadingOverlay();
+    loadScene(homeSceneName());
 }
 
 void GameController::leaveFor(std::string sceneName) {

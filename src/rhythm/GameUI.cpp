@@ -3,6 +3,7 @@
 #include "core/AudioManager2.h"
 #include "core/NumberFormat.h"
 #include "core/StringUtils.h"
+#include "engine/input/Input.h"
 #include "rhythm/GameController.h"
 #include "rhythm/LevelController.h"
 
@@ -10,6 +11,24 @@ namespace tunefall {
 namespace {
 const bool registered = ComponentType::registerType<GameUI>();
 }  // namespace
+
+void GameUI::onUpdate() {
+    if (Input::getKeyDown(KeyCode::P)) pressPauseByKey();
+}
+
+// A button that cannot be pressed (hidden during a stage sequence) stays
+// unpressed by the key too; once a song has ended or is lost, the panels of
+// that flow cover the pause button, so the key leaves it alone then.
+void GameUI::pressPauseByKey() {
+    if (Button* resume = resumeButton.get(); resume && resume->isActiveAndEnabled()) {
+        resume->press();
+        return;
+    }
+    const GameController* controller = GameController::THIS->get();
+    const bool coveredByAnEnd = controller && (controller->gameState == GameState::GAME_OVER ||
+                                               controller->gameState == GameState::PRE_GAME_OVER);
+    if (Button* pause = pauseButton.get(); pause && controller && !coveredByAnEnd) pause->press();
+}
 
 void GameUI::StartGameCount() { startRoutine(CountDown()); }
 

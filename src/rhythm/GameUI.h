@@ -1,12 +1,15 @@
 #pragma once
 // The play scene's overlay: the score line, the start countdown, the pause
 // panel's buttons and the switch between play widgets and a stage sequence.
+// The keyboard's P presses what a finger would: the pause panel's resume
+// button while the panel is open, else the pause button (which opens it).
 #include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Schema.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace tunefall {
@@ -24,6 +27,8 @@ public:
     Ref<Text> textInfo;
     Ref<SceneObject> gButtonSkip;
     std::vector<Ref<SceneObject>> listStartGame;
+    Ref<Button> pauseButton;
+    Ref<Button> resumeButton;  // on the pause panel
 
     void StartGameCount();
     void UpdateScoreInfo();
@@ -46,6 +51,8 @@ public:
             .field("textInfo", &GameUI::textInfo)
             .field("gButtonSkip", &GameUI::gButtonSkip)
             .field("listStartGame", &GameUI::listStartGame)
+            .field("pauseButton", &GameUI::pauseButton)
+            .field("resumeButton", &GameUI::resumeButton)
             .method("StartGameCount", &GameUI::StartGameCount)
             .method("UpdateScoreInfo", &GameUI::UpdateScoreInfo)
             .method("StartAnimation", &GameUI::StartAnimation)
@@ -57,8 +64,12 @@ public:
             .method("ShowAdsRewardToRevival", &GameUI::ShowAdsRewardToRevival);
     }
 
+protected:
+    void onUpdate() override;
+
 private:
     Routine CountDown();
+    void pressPauseByKey();
     void ShowCountStep(int step);
     void showPlayWidgets(bool show);
 };

@@ -6,6 +6,7 @@
 
 #include "core/GameConstants.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/ComponentType.h"
 #include "engine/time/Time.h"
 #include "rhythm/GameController.h"
@@ -23,6 +24,9 @@ const bool registered = engine::ComponentType::registerType<MusicController>();
 constexpr float kMusicStartedTime = 0.1f;
 constexpr float kEndMargin = 0.1f;
 constexpr float kStopRowsBeforeEnd = 1.0f;
+// A track shorter than its chart's last tile by more than this is broken (cut
+// off), not a chart whose last tiles the song's end drops.
+constexpr float kShortestTrackMargin = 2.0f;
 
 // Shortest form that reads back as the same float ("70.5", "0.1").
 std::string shortFloat(float value) {
@@ -92,6 +96,11 @@ ChartRow* MusicController::GetNextNotesFromChart(float time) {
 
 void MusicController::LoadMusic(const Song& song) {
     Log::info("StartLoadMusic :: " + shortFloat(static_cast<float>(engine::Time::realtimeSinceStartup())));
+    if (levelData.segments.empty()) {
+        Log::error("The chart of " + song.id + " has no tiles: the song cannot be played");
+        failLoad(SongLoadProblem::Chart);
+        return;
+    }
     if (!musicPlayer) {
         Log::error("SongAudioLoadError");
         return;
@@ -112,6 +121,15 @@ void MusicController::unsubscribeFromPlayer() {
 }
 
 void MusicController::OnMusicLoaded() {
+    const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
+    const float chartEnd = levelData.lastTileTime();
+    if (length < chartEnd - kShortestTrackMargin) {
+        Log::error("SongAudioLoadError");
+        Log::error("The track of " + levelData.id + " lasts " + shortFloat(length) + " s, far short of its chart (" +
+                   shortFloat(chartEnd) + " s)");
+        failLoad(SongLoadProblem::Audio);
+        return;
+    }
     canStartGame = true;
     canGenerateNextNote = true;
     Log::info("SongAudioLoadFinished");
@@ -121,7 +139,16 @@ void MusicController::OnMusicLoaded() {
     preStartBeatIndex = 0;
 }
 
-void MusicController::OnMusicLoadError() { Log::error("SongAudioLoadError"); }
+void MusicController::OnMusicLoadError() {
+    Log::error("SongAudioLoadError");
+    failLoad(SongLoadProblem::Audio);
+}
+
+void MusicController::failLoad(SongLoadProblem problem) {
+    canStartGame = false;
+    canGenerateNextNote = false;
+    if (gameController) gameController->SongLoadFailed(problem);
+}
 
 void MusicController::PlayMusic() {
     if (musicPlayer) musicPlayer->Play();
@@ -144,6 +171,7 @@ float MusicController::GetCurrentTimePlay() const {
 
 bool MusicController::CheckEndSong() {
     const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
+    if (length <= 0) return false;  // no track, no end: a song without audio never counts as played
     const float end = length - 2 * engine::Time::deltaTime() - kEndMargin;
     const float time = GetCurrentTimePlay();
     if (canGenerateNextNote && time > end - kStopRowsBeforeEnd) canGenerateNextNote = false;
@@ -162,12 +190,12 @@ void MusicController::onUpdate() {
     if (trackTime < kMusicStartedTime) {
         const double sinceLoad = engine::Time::timeSinceLevelLoad();
         if (sinceLoad - delay > secondsPerBeat * preStartBeatIndex) {
-            preStartBeatIndex = static_cast<int>(std::floor(sinceLoad / secondsPerBeat)) + 1;
+            preStartBeatIndex = engine::clampedInt(std::floor(sinceLoad / secondsPerBeat) + 1, "Beat number before the music");
             RaiseBeat();
         }
     } else if (canStartGame) {
         if (trackTime - delay > secondsPerBeat * beatIndex) {
-            beatIndex = static_cast<int>(std::floor(trackTime / secondsPerBeat)) + 1;
+            beatIndex = engine::clampedInt(std::floor(trackTime / secondsPerBeat) + 1, "Beat number of the music");
             RaiseBeat();
         }
     }

@@ -17,6 +17,7 @@
 #include "rhythm/DifficultMode.h"
 #include "rhythm/MusicPlayer.h"
 #include "rhythm/SongLevelFile.h"
+#include "rhythm/SongLoadError.h"
 
 namespace tunefall {
 
@@ -75,6 +76,8 @@ private:
     ChartRow* GetNextNotesFromChart(float time);
     void OnMusicLoaded();
     void OnMusicLoadError();
+    // The song cannot start: tells the play controller.
+    void failLoad(SongLoadProblem problem);
     void RaiseBeat();
     void unsubscribeFromPlayer();
 

@@ -33,9 +33,9 @@ void MusicPlayer::onCreate() {
 }
 
 std::optional<std::string> MusicPlayer::DownloadedAudioFile(const std::string& fileName) {
-    std::string file = Application::persistentDataPath() + musicPath(fileName);
-    if (!Files::exists(file)) return std::nullopt;
-    return file;
+    Result<std::filesystem::path> file = Files::within(Application::persistentDataPath(), musicPath(fileName));
+    if (!file || !Files::exists(file.value())) return std::nullopt;
+    return file.value().string();
 }
 
 void MusicPlayer::LoadSongAudio(const Song& newSong) {

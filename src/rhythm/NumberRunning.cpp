@@ -6,6 +6,7 @@
 
 #include "core/GameUtils.h"
 #include "core/NumberFormat.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -32,10 +33,9 @@ void NumberRunning::startRun(double from, double to, float duration, std::functi
 int NumberRunning::stepFor(double from, double to, float duration, float frameSeconds) {
     const double frames = frameSeconds > 0 ? double(duration) / double(frameSeconds) : 0;
     double perFrame = frames >= 1 ? (to - from) / frames : to - from;
-    constexpr double kLargest = std::numeric_limits<int>::max();
-    perFrame = std::clamp(std::trunc(perFrame), -kLargest, kLargest);
-    if (perFrame == 0) return from < to ? 1 : -1;
-    return static_cast<int>(perFrame);
+    const int whole = engine::clampedInt(perFrame, "Running number step");
+    if (whole == 0) return from < to ? 1 : -1;
+    return whole;
 }
 
 void NumberRunning::onUpdate() {

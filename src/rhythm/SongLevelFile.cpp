@@ -1,11 +1,16 @@
 #include "rhythm/SongLevelFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "core/GameConstants.h"
 #include "core/ImageDownloader.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/util/JsonNesting.h"
 #include "rhythm/ChartReader.h"
 #include "rhythm/ShortKeys.h"
 
@@ -17,6 +22,13 @@ std::string chartText(std::string_view fileName) {
     if (ImageDownloader::isFileExist(stored)) return ImageDownloader::loadText(stored);
     auto packaged = engine::Resources::load<engine::TextAsset>("Level/" + std::string(fileName));
     return packaged ? packaged->text : std::string();
+}
+
+// The reader stops at the first bracket beyond the limit; the scan names it
+// in the words every JSON reader of the game uses.
+std::string nestingError(std::string_view text) {
+    const engine::Status nesting = engine::checkJsonNesting(text);
+    return nesting ? "JSON nests deeper than " + std::to_string(engine::kMaxJsonNesting) + " levels" : nesting.error();
 }
 
 }  // namespace
@@ -33,11 +45,12 @@ void SongLevelFile::Parse(std::string_view text) {
     switch (result.outcome) {
         case ChartReader::Outcome::read: break;
         case ChartReader::Outcome::tooDeep:
-            engine::Log::error("Chart of " + id + " is nested deeper than " + std::to_string(kMaxChartDepth) +
-                               " levels; it has no tiles");
+            engine::Log::error("Chart of " + id + ": " + nestingError(text) + "; it has no tiles");
+            break;
+        case ChartReader::Outcome::malformed:
+            engine::Log::error("Chart of " + id + ": not valid JSON: " + result.parseError + "; it has no tiles");
             break;
         case ChartReader::Outcome::notAnObject:
-        case ChartReader::Outcome::malformed:
             engine::Log::error("Chart of " + id + " is not a JSON object; it has no tiles");
             break;
     }
@@ -45,6 +58,23 @@ void SongLevelFile::Parse(std::string_view text) {
         engine::Log::warning("Chart of " + id + ": " + std::to_string(result.droppedEntries) +
                              " tile entries without notes left out");
     }
+    noteStar1 = noteStarOf(GameConstants::NOTE_FRACTION_1);
+    noteStar2 = noteStarOf(GameConstants::NOTE_FRACTION_2);
+    noteStar3 = noteStarOf(GameConstants::NOTE_FRACTION_3);
+}
+
+float SongLevelFile::lastTileTime() const {
+    float last = 0;
+    for (const ChartSegment& segment : segments) {
+        for (const ChartRow& row : segment.notes) {
+            for (const ChartTileEntry& entry : row) last = std::max(last, entry.start_time);
+        }
+    }
+    return last;
+}
+
+int SongLevelFile::noteStarOf(double fraction) const {
+    return engine::clampedInt(std::floor(fraction * numNote), "Chart " + id + ": note star");
 }
 
 }  // namespace tunefall

@@ -88,11 +88,18 @@ public:
     // to every key and text of the chart (values are changed too).
     static std::string ExpandShortKeys(std::string text);
 
+    // The start time of the chart's last tile; 0 without tiles.
+    float lastTileTime() const;
+
     // Fills this chart from a chart text, in short keys, long keys or a mix.
+    // The text may come from a download: it is refused when it nests deeper
+    // than the engine's JSON limit, never copied whole, and numbers beyond
+    // their field's range are clamped (logged).
     void Parse(std::string_view text);
 
 private:
     friend class ChartReader;
+    int noteStarOf(double fraction) const;
     ChartStorage storage_;
 };
 

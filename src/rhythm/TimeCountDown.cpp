@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameUtils.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 
@@ -12,7 +13,7 @@ const bool registered = ComponentType::registerType<TimeCountDown>();
 }
 
 void TimeCountDown::onStart() {
-    if (time > 0) StartRun(static_cast<int>(time), onFinish, onSecond);
+    if (time > 0) StartRun(clampedInt(time, "Countdown seconds"), onFinish, onSecond);
 }
 
 void TimeCountDown::StartRun(int seconds, std::function<void(bool)> finish, std::function<void(int)> second) {
@@ -43,7 +44,7 @@ void TimeCountDown::onUpdate() {
     const double now = Time::realtimeSinceStartup();
     if (now - lastUpdate < updateInterval) return;
     time -= static_cast<float>(now - lastUpdate);
-    const int whole = static_cast<int>(std::ceil(time));
+    const int whole = clampedInt(std::ceil(time), "Countdown seconds");
     if (whole < lastWholeSecond) {
         lastWholeSecond = whole;
         if (const auto second = onSecond) second(lastWholeSecond);  // a copy: the call may start a new run
@@ -59,7 +60,7 @@ void TimeCountDown::Finish() {
 
 void TimeCountDown::RefreshText() {
     if (!updateText) return;
-    const int whole = static_cast<int>(std::ceil(time));
+    const int whole = clampedInt(std::ceil(time), "Countdown seconds");
     const std::string number = isTimeFormat ? GameUtils::FormatDuration(whole) : std::to_string(whole);
     setText(prefixTxt + number + endTxt);
 }

@@ -118,6 +118,15 @@ void GameManager::SetDifficulty(int difficulty) {
 
 int GameManager::Difficulty() const { return hard ? 2 : (easy ? 0 : 1); }
 
+void GameManager::TakeUpStart() {
+    if (*newGameDifficulty != kNoNewGame) {
+        SetDifficulty(*newGameDifficulty);
+        newGameDifficulty = kNoNewGame;
+        return;
+    }
+    if (HasSave()) LoadDataKeepingPosition();
+}
+
 bool GameManager::HasSave() { return engine::Prefs::hasKey(kSceneKey); }
 
 void GameManager::SaveData() { role_playing_save::write(*this); }

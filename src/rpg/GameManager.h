@@ -107,6 +107,14 @@ public:
     void SetDifficulty(int difficulty);
     int Difficulty() const;
 
+    static constexpr int kNoNewGame = -1;
+    // Set by a new game: the next party manager starts from its template at
+    // this difficulty instead of taking up the save that exists.
+    static inline engine::RunLocal<int> newGameDifficulty{kNoNewGame};
+    // What a fresh party manager takes up: a new game's difficulty, else the
+    // save (keeping the place the map entry gives the walker).
+    void TakeUpStart();
+
     // A role-playing save exists in the preference store.
     static bool HasSave();
     // Writes the whole save and commits it before returning.

@@ -12,6 +12,7 @@
 #include "engine/core/RunLocal.h"
 #include "engine/files/Files.h"
 #include "engine/log/Log.h"
+#include "engine/scene/JsonFile.h"
 
 namespace tunefall {
 
@@ -81,7 +82,8 @@ std::map<std::string, std::string> readFile(const std::filesystem::path& file) {
     if (!engine::Files::exists(file)) return texts;
     warnIfOthersCanRead(file);
     const engine::Result<std::string> content = engine::Files::readText(file);
-    const json document = content ? json::parse(content.value(), nullptr, false) : json();
+    engine::Result<json> parsed = content ? engine::parseJson(content.value(), file.string()) : engine::Result<json>(json());
+    const json document = parsed ? std::move(parsed.value()) : json();
     if (!document.is_object()) {
         Log::error("Backend settings not read :: " + file.string() + " is not one JSON object");
         return texts;
@@ -158,7 +160,8 @@ BackendSettings BackendSettings::load(const std::filesystem::path& dataFolder) {
         const auto found = texts.find(field.key);
         if (found != texts.end()) settings.*field.member = found->second;
     }
-    for (const auto& [key, text] : texts) {
+    for (const auto& entry : texts) {
+        const std::string& key = entry.first;  // a plain name: clang 14 cannot capture a structured binding
         const bool known = key == kStageKey || std::any_of(std::begin(kTextFields), std::end(kTextFields),
                                                            [&](const Field& field) { return key == field.key; });
         if (!known) Log::warning("Backend settings :: unknown key " + key + " left out");

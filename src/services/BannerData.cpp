@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/util/JsonNesting.h"
 
 namespace tunefall {
 
@@ -30,6 +31,9 @@ engine::Result<BannerData> readBanner(const json& entry, std::size_t index) {
 }  // namespace
 
 engine::Result<BannerDataList> parseBannerDataList(std::string_view text) {
+    if (engine::Status nesting = engine::checkJsonNesting(text); !nesting) {
+        return engine::Error{"the reply is refused: " + nesting.error()};
+    }
     const json document = json::parse(text.begin(), text.end(), nullptr, false);
     if (document.is_discarded()) return engine::Error{"the reply is not JSON"};
     if (!document.is_object()) return engine::Error{"the reply is not a JSON object"};

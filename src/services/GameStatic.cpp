@@ -19,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "engine/scene/JsonFile.h"
 #include "platform/PlatformServices.h"
 #include "rhythm/MusicPlayer.h"
 #include "rhythm/Tutorial.h"
@@ -218,12 +219,12 @@ void GameStatic::saveBallSelected(int ball) { storeInt("ball_id", ball); }
 std::optional<nlohmann::json> GameStatic::getSongInfo(std::string_view id) {
     const std::string text = Prefs::getString(keyOf("song_info_", id), "");
     if (text.empty()) return std::nullopt;
-    nlohmann::json info = nlohmann::json::parse(text, nullptr, false);
-    if (!info.is_object()) {
+    engine::Result<nlohmann::json> info = engine::parseJson(text, "Song info of " + std::string(id));
+    if (!info || !info.value().is_object()) {
         engine::Log::warning("Song info of " + std::string(id) + " is not a JSON object; ignored");
         return std::nullopt;
     }
-    return info;
+    return std::move(info.value());
 }
 
 int GameStatic::getNumberAdsNeedToUnLock(int unlockedCount) {

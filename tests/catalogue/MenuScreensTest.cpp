@@ -1,4 +1,4 @@
-// Draws the menus offscreen on four screen shapes and writes the frames into
+// Draws the menus offscreen on five screen shapes and writes the frames into
 // $TUNEFALL_SCREENSHOT_DIR: mode selection, the week panel on a locked week,
 // the song list with its notice row and locked rows, the unlock screen, the
 // home screen, and the hub's settings, rate prompt and ball store. Runs only
@@ -35,6 +35,7 @@ protected:
         TestEngineOptions options = offscreenGame(GetParam());
         options.dataDir = data.path();
         engine = std::make_unique<TestEngine>(options);
+        fitSafeArea(GetParam());
         menu = std::make_unique<MenuFixture>(*engine);
     }
     void TearDown() override {

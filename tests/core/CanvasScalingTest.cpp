@@ -41,18 +41,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScaleMatch,
                                            MatchCase{1536, 2048, 1},  // tablet
                                            MatchCase{1920, 1080, 1}));
 
-TEST(ScaleMatch, DecidesOnceForAScreenWidth) {
+TEST(ScaleMatch, DecidesAgainWhenTheScreenChangesSize) {
     UiTestScene ui(1080, 1800);
     CanvasScaler* scaler = scalerOn(ui);
-    auto* modifier = ui.canvasObject->addComponent<CanvasScaleMatchModifier>();
+    ui.canvasObject->addComponent<CanvasScaleMatchModifier>();
     ASSERT_EQ(scaler->match(), 1);
     scaler->setMatch(0.3f);
-    Screen::setSize(1080, 2400);  // same width: no new decision
-    modifier->ApplyMatch();
-    EXPECT_EQ(scaler->match(), 0.3f);
-    Screen::setSize(1200, 2400);
-    modifier->ApplyMatch();
-    EXPECT_EQ(scaler->match(), 0);
+    ui.test.step();
+    EXPECT_EQ(scaler->match(), 0.3f) << "the same screen: the decision stands";
+    Screen::setSize(1080, 2400);
+    ui.test.step();
+    EXPECT_EQ(scaler->match(), 0) << "taller at the same width";
+    Screen::setSize(2400, 1080);
+    ui.test.step();
+    EXPECT_EQ(scaler->match(), 1) << "turned to landscape";
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
+#include "core/AlphaLoading.h"
 #include "core/ImageDownloader.h"
 #include "core/UIObjectUtils.h"
 #include "engine/files/Files.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
 #include "support/LoopbackServer.h"
+#include "support/PngBuilder.h"
 #include "support/TestEngine.h"
 
 using namespace tunefall;
@@ -18,6 +21,17 @@ using tunefall::test::LoopbackServer;
 using tunefall::test::TestEngine;
 
 namespace {
+
+// A valid one-bit grey picture of this size: small bytes for many pixels.
+std::string greyPng(std::uint32_t width, std::uint32_t height) {
+    testing_support::PngSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitDepth = 1;
+    spec.colorType = 0;
+    spec.rows.assign(height, testing_support::ByteVector((width + 7) / 8, 0xAA));
+    return testing_support::asString(testing_support::makePng(spec));
+}
 
 std::string pngOf(int width, int height, Color color) {
     Texture2D texture(width, height);
@@ -33,8 +47,16 @@ struct Downloads : ::testing::Test {
               s.Get("/picture.png", [this](const httplib::Request&, httplib::Response& r) {
                   r.set_content(picture, "image/png");
               });
-              s.Get("/data.json", [](const httplib::Request&, httplib::Response& r) {
+              s.Get("/data.json", [this](const httplib::Request&, httplib::Response& r) {
+                  ++jsonRequests;
                   r.set_content(R"({"songs": ["a"]})", "application/json");
+              });
+              s.Get("/empty", [](const httplib::Request&, httplib::Response& r) {
+                  r.status = 200;
+                  r.set_content("", "application/json");
+              });
+              s.Get("/huge.png", [](const httplib::Request&, httplib::Response& r) {
+                  r.set_content(greyPng(2049, 2048), "image/png");
               });
               s.Get("/garbage", [](const httplib::Request&, httplib::Response& r) {
                   r.set_content("not a picture", "image/png");
@@ -48,6 +70,7 @@ struct Downloads : ::testing::Test {
     }
 
     std::string picture;
+    std::atomic<int> jsonRequests{0};
     LoopbackServer server;
     TestEngine test;
 };
@@ -155,10 +178,63 @@ TEST_F(Downloads, NamesThatLeaveTheDataFolderAreRefused) {
     EXPECT_FALSE(ImageDownloader::writeText("../escape.txt", "x").ok());
     EXPECT_FALSE(std::filesystem::exists(test.dataDir().parent_path() / "escape.txt"));
     int calls = 0;
-    ImageDownloader::download(server.url("/data.json"), "../../etc/evil", "json", [&](bool) { ++calls; });
+    HttpRequest refused =
+        ImageDownloader::download(server.url("/data.json"), "../../etc/evil", "json", [&](bool) { ++calls; });
+    ImageDownloader::download(server.url("/data.json"), "../evil", "json");
+    ASSERT_TRUE(test.stepUntil([&] { return refused.isDone(); }));
     test.step(5);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(test.loggedContaining("File name leaves the data folder, refused :: ../../etc/evil"));
+    EXPECT_EQ(jsonRequests, 0) << "a refused name sends nothing";
+    EXPECT_TRUE(refused.result().transportFailed());
+    EXPECT_TRUE(test.loggedContaining("File name refused (it would leave its folder) :: ../../etc/evil"));
+}
+
+TEST_F(Downloads, ReadingCannotLeaveTheDataFolderEither) {
+    const std::filesystem::path sibling = test.dataDir().string() + "test.png";  // "<data folder>test.png"
+    ASSERT_TRUE(Files::writeAtomic(sibling, picture).ok());
+    ASSERT_TRUE(Files::writeAtomic(test.dataDir().parent_path() / "secret.json", "{}").ok());
+    auto* raw = SceneObject::createUI("Raw")->addComponent<RawImage>();
+    EXPECT_FALSE(ImageDownloader::loadImage(raw, "test.png")) << "read the folder's sibling";
+    EXPECT_EQ(ImageDownloader::loadText("../secret.json"), "");
+    EXPECT_FALSE(ImageDownloader::isFileExist("../secret.json"));
+    EXPECT_EQ(ImageDownloader::loadSprite("../secret.json"), nullptr);
+    Files::remove(sibling);
+    Files::remove(test.dataDir().parent_path() / "secret.json");
+}
+
+// A stored document is never replaced by nothing, and the download does not
+// claim success.
+TEST_F(Downloads, AnEmptyReplyKeepsTheStoredDocumentAndFails) {
+    ASSERT_TRUE(ImageDownloader::writeText("songs.json", "stored").ok());
+    int successes = 0;
+    ImageDownloader::download(server.url("/empty"), "songs.json", "json", [&](bool ok) { successes += ok; });
+    ImageDownloader::download(server.url("/empty"), "fresh.json", "json");
+    ASSERT_TRUE(test.stepUntil([&] { return test.logs().count(LogLevel::Error, {"the download is empty"}) == 2; }));
+    test.step(5);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(ImageDownloader::loadText("songs.json"), "stored");
+    EXPECT_FALSE(ImageDownloader::isFileExist("fresh.json"));
+    EXPECT_FALSE(test.loggedContaining("Downloaded finish"));
+}
+
+// 2049 x 2048 is one column over the budget of pictures from outside the package.
+TEST_F(Downloads, PicturesOverThePixelBudgetAreRefusedBeforeDecoding) {
+    int successes = 0;
+    ImageDownloader::download(server.url("/huge.png"), "huge.png", "image", [&](bool ok) { successes += ok; });
+    std::shared_ptr<Texture2D> received;
+    ImageDownloader::LoadImgFromURL(server.url("/huge.png"), [&](std::shared_ptr<Texture2D> t) { received = t; });
+    ASSERT_TRUE(test.stepUntil([&] { return test.logs().count(LogLevel::Error, {"2049x2048 has more than"}) == 2; }));
+    test.step(5);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(received, nullptr);
+    EXPECT_FALSE(ImageDownloader::isFileExist("huge.png"));
+
+    ASSERT_TRUE(Files::writeAtomic(file("huge.png"), greyPng(2049, 2048)).ok());
+    EXPECT_EQ(ImageDownloader::loadSprite("huge.png"), nullptr);
+    ASSERT_TRUE(Files::writeAtomic(file("largest.png"), greyPng(2048, 2048)).ok());
+    const auto largest = ImageDownloader::loadSprite("largest.png");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->size(), Vec2(2048, 2048));
 }
 
 TEST_F(Downloads, ImageLoadFillsRawImageAndSetsPreferredHeight) {
@@ -177,4 +253,37 @@ TEST_F(Downloads, ImageLoadFillsRawImageAndSetsPreferredHeight) {
     bool failedToo = false;
     host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/garbage"), nullptr, [&] { failedToo = true; }, false));
     ASSERT_TRUE(test.stepUntil([&] { return failedToo; }));
+}
+
+TEST_F(Downloads, ImageLoadShowsTheLoadingOverlayWhileItWaits) {
+    struct Host : Component {};
+    SceneObject* object = SceneObject::createUI("Banner");
+    auto* raw = object->addComponent<RawImage>();
+    auto* host = object->addComponent<Host>();
+    bool done = false;
+    host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), [&] { done = true; },
+                                                [&] { done = true; }, true));
+    AlphaLoading* overlay = AlphaLoading::instance->get();
+    ASSERT_NE(overlay, nullptr) << "shown at once";
+    EXPECT_FALSE(overlay->isEnding());
+    ASSERT_TRUE(test.stepUntil([&] { return done; }));
+    EXPECT_TRUE(overlay->isEnding()) << "ended when the download is";
+    test.stepSeconds(AlphaLoading::kFadeSeconds + AlphaLoading::kDestroyDelaySeconds + 0.1);
+    EXPECT_EQ(AlphaLoading::instance->get(), nullptr);
+
+    host->startRoutine(UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), nullptr, nullptr, false));
+    EXPECT_EQ(AlphaLoading::instance->get(), nullptr) << "not without showLoading";
+}
+
+TEST_F(Downloads, ImageLoadCutShortByItsOwnerEndsTheLoadingOverlay) {
+    struct Host : Component {};
+    SceneObject* object = SceneObject::createUI("Banner");
+    auto* raw = object->addComponent<RawImage>();
+    object->addComponent<Host>()->startRoutine(
+        UIObjectUtils::ImageLoad(raw, server.url("/picture.png"), nullptr, nullptr, true));
+    AlphaLoading* overlay = AlphaLoading::instance->get();
+    ASSERT_NE(overlay, nullptr);
+    Object::destroy(object);
+    test.step();
+    EXPECT_TRUE(!AlphaLoading::instance->get() || overlay->isEnding()) << "the screen never stays covered";
 }

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "catalogue/SongData.h"
 #include "core/LaunchOptions.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/prefs/Prefs.h"
@@ -94,6 +97,55 @@ TEST(GameBinary, HelpExplainsHowToRunAndBadOptionFails) {
     EXPECT_NE(help.output.find("--headless"), std::string::npos);
     CommandResult bad = runGame("--nonsense");
     EXPECT_EQ(bad.exitCode, 2);
+}
+
+// The lists come from the packaged catalogue (read through a running test
+// engine), in its order, and from the packaged scene files.
+std::string packagedSongIds() {
+    std::string ids;
+    for (const Song& song : SongData::LoadPackaged()->listSong) ids += (ids.empty() ? "" : ", ") + song.id;
+    return ids;
+}
+
+std::string packagedWeeks() {
+    std::set<int> weeks;
+    for (const Song& song : SongData::LoadPackaged()->listSong) weeks.insert(song.week);
+    std::string listed;
+    for (int week : weeks) listed += (listed.empty() ? "" : ", ") + std::to_string(week);
+    return listed;
+}
+
+std::string packagedScenes() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(TUNEFALL_ASSETS_DIR) / "scenes")) {
+        const std::string name = file.path().filename().string();
+        if (name.ends_with(".scene.json")) names.insert(name.substr(0, name.size() - std::string(".scene.json").size()));
+    }
+    std::string listed;
+    for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
+    return listed;
+}
+
+TEST(GameBinary, RefusesAnUnknownSongWeekOrSceneAndListsTheKnownOnes) {
+    tunefall::test::ScratchFolder data("refusals");
+    const tunefall::test::TestEngine reader(tunefall::test::withGameAssets());
+    struct Case {
+        std::string arguments;
+        std::string says;
+    };
+    const std::string songs = "the songs are: " + packagedSongIds();
+    for (const Case& c : std::vector<Case>{
+             {"--song nope", "tunefall: no song 'nope'; " + songs + "\n"},
+             {"--song TUTORIAL", "tunefall: no song 'TUTORIAL'; " + songs + "\n"},  // ids are matched as stored
+             {"--week 99", "tunefall: no story week 99; the weeks are: " + packagedWeeks() + "\n"},
+             {"--scene Nope", "tunefall: no scene 'Nope'; the scenes are: " + packagedScenes() + "\n"}}) {
+        const CommandResult result = runGame("--headless --frames 5 --data-dir " + data.path().string() + " " + c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments << "\n" << result.output;
+        EXPECT_NE(result.output.find(c.says), std::string::npos) << c.arguments << "\n" << result.output;
+        EXPECT_EQ(result.output.find("Tunefall stopped"), std::string::npos) << c.arguments << ": nothing was played";
+    }
+    const CommandResult week = runGame("--headless --frames 5 --week 1 --data-dir " + data.path().string());
+    EXPECT_EQ(week.exitCode, 0) << week.output;
 }
 
 TEST(LaunchOptions, ParsesScreenAndOffscreenOptions) {

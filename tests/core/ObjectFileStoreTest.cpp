@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SongRecord {
+    static constexpr std::string_view kStoredTypeName = "SongRecord";
     std::string title;
     int bestScore = 0;
     std::vector<float> accuracy;
@@ -28,6 +29,7 @@ struct SongRecord {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SongRecord, title, bestScore, accuracy)
 
 struct Settings {
+    static constexpr std::string_view kStoredTypeName = "Settings";
     float volume = 1.0f;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, volume)
@@ -36,7 +38,7 @@ class ObjectFileStoreTest : public ::testing::Test {
 protected:
     std::set<std::string> filesInFolder() const { return tunefall::test::fileNamesIn(folder_.path()); }
     void writeRaw(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        ASSERT_TRUE(Files::writeAtomic(store_.fileFor(name), bytes));
+        ASSERT_TRUE(Files::writeAtomic(store_.fileFor(name).value(), bytes));
     }
 
     ScratchFolder folder_{"objects"};
@@ -88,7 +90,7 @@ TEST_F(ObjectFileStoreTest, FileNamesFollowTheName) {
 
 TEST_F(ObjectFileStoreTest, AnObjectOfAnotherTypeIsNotLoadedAndTheFileIsKept) {
     ASSERT_TRUE(store_.Save(std::vector<std::string>{"a", "b"}, "list"));
-    const std::string before = Files::readText(store_.fileFor("list")).value();
+    const std::string before = Files::readText(store_.fileFor("list").value()).value();
     LogCapture log;
 
     EXPECT_FALSE(store_.Load<SongRecord>("list"));
@@ -96,7 +98,7 @@ TEST_F(ObjectFileStoreTest, AnObjectOfAnotherTypeIsNotLoadedAndTheFileIsKept) {
     EXPECT_FALSE(store_.Load<std::string>("list"));
 
     EXPECT_EQ(log.count(engine::LogLevel::Warning, {"list.dat", "SongRecord"}), 1);
-    EXPECT_EQ(Files::readText(store_.fileFor("list")).value(), before);
+    EXPECT_EQ(Files::readText(store_.fileFor("list").value()).value(), before);
     EXPECT_TRUE(store_.Load<std::vector<std::string>>("list"));
 }
 
@@ -160,6 +162,44 @@ TEST_F(ObjectFileStoreTest, SaveReportsFailureAndCreatesNoFolder) {
     EXPECT_TRUE(filesInFolder().empty());
 }
 
+TEST_F(ObjectFileStoreTest, FilesCarryOurOwnTypeNames) {
+    ASSERT_TRUE(store_.Save(std::vector<std::string>{"a"}, "ids"));
+    ASSERT_TRUE(store_.Save(record_, "record"));
+    const auto typeIn = [&](const std::string& name) {
+        return nlohmann::json::from_cbor(Files::readBytes(store_.fileFor(name).value()).value())["type"];
+    };
+    EXPECT_EQ(typeIn("ids"), "list<string>");
+    EXPECT_EQ(typeIn("record"), "SongRecord");
+}
+
+// What builds before the stored names wrote: the demangled C++ name.
+TEST_F(ObjectFileStoreTest, FilesWrittenWithTheCompilersTypeNameStillLoad) {
+    const std::string oldStringList =
+        "std::vector<std::basic_string<char, std::char_traits<char>, std::allocator<char> >, "
+        "std::allocator<std::basic_string<char, std::char_traits<char>, std::allocator<char> > > >";
+    writeRaw("ids", envelope(oldStringList, {"tutorial", "pho-dem"}));
+    EXPECT_EQ(store_.Load<std::vector<std::string>>("ids"), (std::vector<std::string>{"tutorial", "pho-dem"}));
+    writeRaw("record", envelope(ObjectFileStore::legacyTypeName<SongRecord>(), record_));
+    EXPECT_EQ(store_.Load<SongRecord>("record"), record_);
+}
+
+TEST_F(ObjectFileStoreTest, NamesThatLeaveTheFolderAreRefused) {
+    LogCapture log;
+    EXPECT_FALSE(store_.Save(record_, "../outside"));
+    EXPECT_FALSE(store_.Load<SongRecord>("../outside"));
+    EXPECT_FALSE(fs::exists(folder_.path().parent_path() / "outside.dat"));
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, {"../outside"}), 1);
+}
+
+TEST_F(ObjectFileStoreTest, AStoreThatMayNotWriteRefusesSavesAndStillLoads) {
+    ASSERT_TRUE(store_.Save(record_, "record"));
+    store_.setWritable(false);
+    const engine::Status saved = store_.Save(SongRecord{"khác", 1, {}}, "record");
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.error().find("cannot be written"), std::string::npos) << saved.error();
+    EXPECT_EQ(store_.Load<SongRecord>("record"), record_);
+}
+
 TEST(ObjectFileStoreShared, IsOneInstanceStartingInTheCurrentDirectory) {
     ObjectFileStore& shared = ObjectFileStore::instance();
     EXPECT_EQ(&shared, &ObjectFileStore::instance());
@@ -167,12 +207,12 @@ TEST(ObjectFileStoreShared, IsOneInstanceStartingInTheCurrentDirectory) {
     EXPECT_TRUE(fs::equivalent(ObjectFileStore().folder(), fs::current_path()));
 
     shared.setFolder("/data/tunefall");
-    EXPECT_EQ(ObjectFileStore::instance().fileFor("scores"), fs::path("/data/tunefall/scores.dat"));
+    EXPECT_EQ(ObjectFileStore::instance().fileFor("scores").value(), fs::path("/data/tunefall/scores.dat"));
     shared.setFolder(before);
 }
 
-TEST(ObjectFileStoreTypeNames, DoNotDependOnTheStandardLibrarysInlineNamespaces) {
-    EXPECT_EQ(ObjectFileStore::storedTypeName<std::string>(),
+TEST(ObjectFileStoreTypeNames, OlderFileNamesDoNotDependOnTheStandardLibrarysInlineNamespaces) {
+    EXPECT_EQ(ObjectFileStore::legacyTypeName<std::string>(),
               "std::basic_string<char, std::char_traits<char>, std::allocator<char> >");
-    EXPECT_EQ(ObjectFileStore::storedTypeName<int>(), "int");
+    EXPECT_EQ(ObjectFileStore::legacyTypeName<int>(), "int");
 }

@@ -150,3 +150,36 @@ TEST(Files, RemovingAMissingFileSucceeds) {
     ScratchFolder folder("files");
     EXPECT_TRUE(Files::remove(folder / "never-there"));
 }
+
+TEST(Files, NamesFromDataStayInsideTheirFolder) {
+    const fs::path folder = "/data/tunefall";
+    struct Case {
+        std::string name;
+        const char* file;  // nullptr: refused
+    };
+    const std::vector<Case> cases = {
+        {"songs.json", "/data/tunefall/songs.json"},
+        {"/test.png", "/data/tunefall/test.png"},
+        {"MusicData/tutorial_Inst.mp3", "/data/tunefall/MusicData/tutorial_Inst.mp3"},
+        {"a/./b.json", "/data/tunefall/a/./b.json"},
+        {"ảnh/bìa.png", "/data/tunefall/ảnh/bìa.png"},
+        {"../escape", nullptr},
+        {"MusicData/../../escape.mp3", nullptr},
+        {"a/..", nullptr},
+        {"/../etc/passwd", nullptr},
+        {"..\\windows", nullptr},
+        {std::string("a\0b", 3), nullptr},
+        {"", nullptr},
+        {"/", nullptr},
+        {".", nullptr},
+        {"./", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Result<fs::path> file = Files::within(folder, c.name);
+        if (c.file) {
+            EXPECT_TRUE(file && file.value() == fs::path(c.file)) << c.name << " -> " << file.error();
+        } else {
+            EXPECT_FALSE(file) << c.name << " -> " << file.valueOr({}).string();
+        }
+    }
+}

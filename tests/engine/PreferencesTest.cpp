@@ -1,10 +1,12 @@
 #include "engine/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -308,4 +310,52 @@ TEST_F(PreferencesTest, IntegrityHoldsAfterManySaves) {
     }
     EXPECT_EQ(integrityOf(file_), "ok");
     EXPECT_EQ(Preferences(file_).getInt("counter"), 499);
+}
+
+// Another program holding the database's write lock used to stall each save
+// for two seconds on the frame thread.
+TEST_F(PreferencesTest, ASaveThatFindsTheDatabaseBusyGivesUpAtOnceAndIsSavedLater) {
+    Preferences prefs(file_);
+    prefs.setInt("plays", 1);
+    prefs.save();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    LogCapture log;
+    prefs.setInt("plays", 2);
+    const auto started = std::chrono::steady_clock::now();
+    prefs.save();
+    for (int frame = 0; frame < 3 * Preferences::kRetryEveryCalls; ++frame) prefs.retryPendingSave();
+    const auto blocked = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(blocked, std::chrono::milliseconds(500)) << "a save and its retries waited for the lock";
+    EXPECT_EQ(log.count(LogLevel::Error, {"the changes stay pending"}), 1) << "said once, not per retry";
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    for (int frame = 0; frame < Preferences::kRetryEveryCalls; ++frame) prefs.retryPendingSave();
+    EXPECT_EQ(log.count(LogLevel::Info, {"the pending changes are saved"}), 1);
+    EXPECT_EQ(Preferences(file_, Preferences::Access::ReadOnly).getInt("plays"), 2);
+}
+
+TEST_F(PreferencesTest, AReadOnlyStoreReadsTheSavedValuesAndNeverWrites) {
+    {
+        Preferences prefs(file_);
+        prefs.setInt("lives", 3);
+    }
+    const std::set<std::string> before = fileNamesIn(folder_.path());
+    const std::string content = Files::readText(file_).value();
+    LogCapture log;
+    {
+        Preferences prefs(file_, Preferences::Access::ReadOnly);
+        EXPECT_TRUE(prefs.isReadOnly());
+        EXPECT_EQ(prefs.getInt("lives"), 3);
+        prefs.setInt("lives", 4);
+        prefs.save();
+        EXPECT_EQ(prefs.getInt("lives"), 4);
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << "the data folder says it, once";
+    EXPECT_EQ(fileNamesIn(folder_.path()), before);
+    EXPECT_EQ(Files::readText(file_).value(), content);
+    EXPECT_FALSE(Preferences(ScratchFolder("none") / "missing.db", Preferences::Access::ReadOnly).hasKey("lives"));
 }

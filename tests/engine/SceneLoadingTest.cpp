@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectTreeReader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
@@ -279,6 +280,54 @@ TEST_F(Scenes, SelfIncludingTemplateIsAnError) {
 TEST_F(Scenes, ResourceNamesCannotLeaveAssetsFolder) {
     EXPECT_EQ(Template::load("../secret"), nullptr);
     EXPECT_TRUE(test.loggedContaining("Resource name rejected :: ../secret"));
+}
+
+namespace {
+
+// Objects nested `levels` deep, the innermost named "Core".
+std::string nestedObjects(int levels) {
+    std::string tree;
+    for (int i = 1; i < levels; ++i) tree += R"({"name": "Level", "children": [)";
+    tree += R"({"name": "Core"})";
+    for (int i = 1; i < levels; ++i) tree += "]}";
+    return tree;
+}
+
+}  // namespace
+
+TEST_F(Scenes, DeeplyNestedScenesAndTemplatesAreRefusedWithAClearError) {
+    struct Case {
+        int levels;
+        const char* error;
+    };
+    for (const Case& c : {Case{60'000, "JSON nests deeper than 256 levels"},
+                          Case{ObjectTreeReader::kMaxObjectNesting + 1, "objects nest deeper than 64 levels"}}) {
+        test.clearLogs();
+        const std::string tree = nestedObjects(c.levels);
+        test.writeAsset("scenes/Deep.scene.json", R"({"objects": [)" + tree + "]}");
+        test.writeAsset("Deep" + std::to_string(c.levels) + ".template.json", R"({"root": )" + tree + "}");
+        scenes().loadScene("Deep");
+        test.step();
+        EXPECT_EQ(scenes().activeSceneName(), "Untitled") << c.levels;
+        EXPECT_EQ(instantiate("Deep" + std::to_string(c.levels)), nullptr) << c.levels;
+        EXPECT_EQ(test.logs().count(LogLevel::Error, {c.error}), 2) << c.levels;
+    }
+}
+
+TEST_F(Scenes, ObjectsNestedUpToTheLimitLoad) {
+    test.writeAsset("scenes/Deep.scene.json",
+                    R"({"objects": [)" + nestedObjects(ObjectTreeReader::kMaxObjectNesting) + "]}");
+    scenes().loadScene("Deep");
+    test.step();
+    ASSERT_EQ(scenes().activeSceneName(), "Deep");
+    const SceneObject* object = SceneObject::find("Level");
+    int depth = 1;
+    while (object && object->childCount() > 0) {
+        object = object->child(0);
+        ++depth;
+    }
+    EXPECT_EQ(depth, ObjectTreeReader::kMaxObjectNesting);
+    EXPECT_EQ(object->name(), "Core");
 }
 
 TEST_F(Scenes, ALoadedSceneIsAnnouncedWithItsObjectsInPlaceOnlyWhenItLoads) {

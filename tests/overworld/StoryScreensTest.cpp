@@ -1,7 +1,8 @@
-// Draws the story's screens offscreen on four screen shapes and writes them
+// Draws the story's screens offscreen on five screen shapes and writes them
 // into $TUNEFALL_SCREENSHOT_DIR: the elder speaking in the dialog box over
 // the village, the found-item message of his gift and of a chest, the save
-// menu and the save indicator at the crystal. Runs only when that variable is set
+// menu and the save indicator at the crystal, and the game menu with the
+// party and the gold. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "overworld/saving/Save.h"
+#include "rpg/GameManager.h"
 #include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
@@ -39,6 +41,7 @@ protected:
 
 TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     WorldFixture world(offscreenGame(GetParam()));
+    fitSafeArea(GetParam());
     ASSERT_TRUE(world.enter("HomePlayer"));
     world.walker().PlaceAt(SceneObject::find("Elder Talk")->transform().position() + Vec3{0, -1.4f, 0});
     world.test().stepSeconds(0.3);
@@ -65,6 +68,12 @@ TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     Save::instance->get()->SaveGame();
     world.test().stepSeconds(1.1);
     writeScreenshot(world.test().engine(), shot("save-indicator"));
+    world.test().stepSeconds(1.5);
+
+    GameManager::instance->get()->Member(1)->sceneObject().setActive(true);
+    world.tap(KeyCode::M);
+    world.test().stepSeconds(0.2);
+    writeScreenshot(world.test().engine(), shot("game-menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StoryScreens, phoneShapes(), shapeName);

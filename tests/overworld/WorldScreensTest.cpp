@@ -1,7 +1,8 @@
-// Draws the overworld offscreen on four screen shapes and writes the frames
+// Draws the overworld offscreen on five screen shapes and writes the frames
 // into $TUNEFALL_SCREENSHOT_DIR: the village with the player walking past
 // the elder under the touch controls, and the town just after the way in
-// from the village. Runs only when that variable is set
+// from the village; and the village of a window turned from portrait to
+// landscape. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/object/Transform.h"
+#include "engine/render/Screen.h"
 #include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
@@ -20,7 +22,7 @@ using namespace tunefall::test;
 
 namespace {
 
-class WorldScreens : public ::testing::TestWithParam<Shape> {
+class WorldScreensAtAnySize : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
@@ -30,9 +32,12 @@ protected:
     std::filesystem::path folder;
 };
 
+class WorldScreens : public WorldScreensAtAnySize, public ::testing::WithParamInterface<Shape> {};
+
 TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
     const Shape& shape = GetParam();
     WorldFixture world(offscreenGame(shape));
+    fitSafeArea(shape);
     ASSERT_TRUE(world.enter("HomePlayer"));
     // Inside the elder's zone from the start, so it waits until the walker leaves it.
     world.walker().PlaceAt({12.4f, 13.6f, 0});
@@ -51,5 +56,15 @@ TEST_P(WorldScreens, TheVillageMidWalkAndTheTownJustAfterTheWayIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreens, phoneShapes(), shapeName);
+
+TEST_F(WorldScreensAtAnySize, TheVillageOfAWindowTurnedToLandscape) {
+    WorldFixture world(offscreenGame({"phone", 1080, 1920}));
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    world.test().stepSeconds(0.5);
+    resizeWindow(world.test().engine(), 1920, 1080);
+    world.test().stepSeconds(0.5);
+    ASSERT_EQ(Screen::width(), 1920);
+    writeScreenshot(world.test().engine(), folder / "village-turned-1080x1920-to-1920x1080.png");
+}
 
 }  // namespace

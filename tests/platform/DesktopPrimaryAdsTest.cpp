@@ -207,7 +207,7 @@ TEST_F(PrimaryAdsSimulation, BannerLoadsVisibleAtTheTopUnlessHidden) {
     EXPECT_EQ(log.events(), Strings{"banner loaded"});
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(banner->widthInPixels(), 640);
-    EXPECT_EQ(banner->heightInPixels(), DesktopPrimaryAds::adaptiveBannerHeight(640));
+    EXPECT_EQ(banner->heightInPixels(), DesktopPrimaryAds::adaptiveBannerHeight(640, engine::Screen::height()));
     banner->hide();
     EXPECT_FALSE(banner->isVisible());
     EXPECT_FALSE(sdk->latestBanner()->bannerVisible);
@@ -230,4 +230,37 @@ TEST(PrimaryAdsService, DesktopByDefaultAndReplaceable) {
     EXPECT_EQ(&PlatformServices::primaryAds(), scripted.get());
     PlatformServices::usePrimaryAds(nullptr);
     EXPECT_NE(&PlatformServices::primaryAds(), scripted.get());
+}
+
+TEST(PrimaryAdsBannerSize, KeepsABannersShapeButNeverTakesMoreThanAStripOfTheScreen) {
+    struct Case {
+        int width, screenHeight;
+        float height;
+    };
+    for (const Case& c : {Case{640, 1138, 100}, Case{1080, 2400, 169}, Case{1536, 2048, 240},
+                          Case{960, 540, 81}, Case{2400, 1080, 162}, Case{200, 150, 32}}) {
+        EXPECT_EQ(DesktopPrimaryAds::adaptiveBannerHeight(c.width, c.screenHeight), c.height)
+            << c.width << " wide on a screen " << c.screenHeight << " tall";
+    }
+}
+
+TEST(PrimaryAdsBannerStrip, SitsBelowTheNotchAndFollowsTheSafeArea) {
+    tunefall::test::TestEngineOptions notched = tunefall::test::withGameAssets();
+    notched.screenWidth = 1170;
+    notched.screenHeight = 2532;
+    TestEngine test(notched);
+    Screen::setSafeArea({0, 102, 1170, 2289});
+    std::shared_ptr<DesktopPrimaryAds> sdk = DesktopPrimaryAds::create();
+    auto banner = sdk->createAdaptiveBanner("banner", BannerPosition::Top, 1170);
+    banner->load();
+    test.stepSeconds(1.1);
+    SceneObject* strip = SceneObject::find("DesktopBanner/Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto stripOnScreen = [&] { return screenBounds(objectToScreen(*strip), strip->rectTransform()->rect()); };
+    EXPECT_NEAR(stripOnScreen().yMax(), 2391, 0.5f) << "its top edge is the safe area's";
+    EXPECT_NEAR(stripOnScreen().height, banner->heightInPixels(), 0.5f);
+
+    Screen::clearSafeArea();
+    test.step();
+    EXPECT_NEAR(stripOnScreen().yMax(), 2532, 0.5f) << "without a notch it meets the screen's top";
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GameConstants.h"
+#include "core/ImageAnimate.h"
+#include "engine/render/SpriteRenderer.h"
 #include "rhythm/BoxBase.h"
 #include "rhythm/HealthBar.h"
 #include "support/BareController.h"
@@ -16,7 +18,7 @@ TEST(BoxBase, LengthCountIsHalfTileUnitsRoundedUpWithinOneToThree) {
         int count;
     };
     for (const Case& c : {Case{0, 1}, Case{1.6f, 1}, Case{3.2f, 1}, Case{3.3f, 2}, Case{6.4f, 2}, Case{6.5f, 3},
-                          Case{40, 3}}) {
+                          Case{40, 3}, Case{1e30f, 3}}) {
         EXPECT_EQ(BoxBase::calculateLength(c.length), c.count) << "length " << c.length;
     }
     EXPECT_TRUE(BoxBase::IsLongNote(0, 2.8f));
@@ -84,6 +86,69 @@ TEST(BoxBase, TouchedTileIsNotMissedAtTheBottomLineAndIsRecycledOnce) {
     EXPECT_EQ(game.missCount, 1);
     EXPECT_FALSE(touched.sceneObject().activeSelf());
     EXPECT_EQ(game.boxSquarePool.freeObjects.size(), 2u);
+}
+
+// Play under way on the bare controller, its tap line's lane keys collected
+// as the play scene collects them.
+struct Holds : ::testing::Test {
+    Holds() : game(bare.controller()) {
+        for (ImageAnimate* key : game.tTapArea->getComponentsInChildren<ImageAnimate>(true)) {
+            game.listTouchEffect.push_back(key);
+        }
+        game.gameState = GameState::PLAYING;
+    }
+    static bool lit(const ImageAnimate& key) {
+        return key.getComponent<SpriteRenderer>()->sprite() == key.spriteList.front();
+    }
+
+    BareController bare;
+    GameController& game;
+};
+
+TEST_F(Holds, TheLaneKeyStaysLitForTheWholeHold) {
+    BoxBase& hold = bare.spawn(BareController::entry(1, 1, true, 1.2f));
+    BoxBase& opponentHold = bare.spawn(BareController::entry(1, 1, false, 0.5f));
+    ASSERT_TRUE(hold.isLongNote());
+    ASSERT_TRUE(opponentHold.isLongNote());
+    ASSERT_EQ(hold.lane, opponentHold.lane);
+    bare.test().step(3);
+    ImageAnimate& key = *game.listTouchEffect.at(hold.lane);
+
+    game.PlayTouchAnim(hold.lane);  // a tap on the lane just before
+    bare.test().step(2);
+    bare.placeAboveLine(hold, 0);
+    hold.touchedBox(0, 0);
+    bare.placeAboveLine(opponentHold, 0);
+    opponentHold.touchedBox(0, 0);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 20) opponentHold.touchEnd();  // the opponent's hold in the same lane ends
+        bare.test().step();
+        ASSERT_TRUE(lit(key)) << "frame " << frame;
+    }
+    EXPECT_NEAR(key.transform().localPosition().y, -0.18f, 1e-4f) << "the key stays pressed down";
+
+    hold.touchEnd();
+    bare.test().stepSeconds(0.3);
+    EXPECT_FALSE(lit(key));
+    EXPECT_NEAR(key.transform().localPosition().y, 0, 1e-4f);
+}
+
+// A hitch that takes a held tile's top past the tap line and the whole tile
+// past the bottom line scores the hold before the tile is recycled.
+TEST_F(Holds, AHoldThatLeavesTheScreenInOneLongFrameIsScored) {
+    BoxBase& hold = bare.spawn(BareController::entry(1, 2, true, 0.5f));
+    bare.test().step(3);
+    bare.placeAboveLine(hold, 0);
+    hold.touchedBox(0, 0);
+    ASSERT_FALSE(hold.isTouchEnded);
+    const Vec3 at = hold.transform().position();
+    hold.transform().setPosition({at.x, game.bottom1Transform->position().y - hold.sizeY - 0.1f, at.z});
+    bare.test().step();
+    EXPECT_TRUE(hold.isTouchEnded);
+    EXPECT_GT(game.score, 0);
+    EXPECT_EQ(game.missCount, 0);
+    EXPECT_EQ(game.passedBoxCount, 1);
+    EXPECT_FALSE(lit(*game.listTouchEffect.at(hold.lane))) << "no key left lit by a recycled tile";
 }
 
 }  // namespace

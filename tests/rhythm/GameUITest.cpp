@@ -126,7 +126,7 @@ TEST(GameUI, ThePlaySceneCarriesTheOverlayAndItsPauseButtonsWork) {
     ASSERT_TRUE(ui.gButtonSkip && ui.gReplayScreen);
     EXPECT_EQ(ui.listCountDown.size(), 4u);
     SceneObject* canvas = &ui.sceneObject();
-    SceneObject* panel = canvas->findChild("SafeArea/PausePanel");
+    SceneObject* panel = canvas->findChild("PausePanel");
     ASSERT_TRUE(panel);
     canvas->findChild("SafeArea/PauseButton")->getComponent<Button>()->press();
     EXPECT_TRUE(panel->activeSelf());
@@ -134,7 +134,7 @@ TEST(GameUI, ThePlaySceneCarriesTheOverlayAndItsPauseButtonsWork) {
     panel->findChild("Card/ResumeButton")->getComponent<Button>()->press();
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_NE(play.controller().gameState, GameState::PAUSE);
-    EXPECT_TRUE(canvas->findChild("SafeArea/ReplayScreen/Card/CountdownRing/Seconds")->getComponent<TimeCountDown>());
+    EXPECT_TRUE(canvas->findChild("ReplayScreen/Card/CountdownRing/Seconds")->getComponent<TimeCountDown>());
     for (const LogEntry& entry : play.test().logs().entries()) {
         EXPECT_NE(entry.level, LogLevel::Error) << entry.text;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 #include "rhythm/GameController.h"
@@ -112,6 +114,18 @@ TEST(MusicController, FreeRunningClockTicksItsReceivers) {
     EXPECT_EQ(counter->ticks, 3) << "beats just after 0 s, 1 s and 2 s";
 }
 
+TEST(MusicController, FreeRunningClockAtTheLargestTempoKeepsItsBeatNumberInRange) {
+    TestEngine test;
+    auto* clock = SceneObject::create("Clock")->addComponent<BPMTick>();
+    clock->bpm = std::numeric_limits<int>::max();
+    int ticks = 0;
+    clock->onTick.add([&](int) { ++ticks; });
+    test.step(1, 62.0);  // about 2.2e9 beats in one frame
+    EXPECT_EQ(clock->tickIndex, std::numeric_limits<int>::max());
+    EXPECT_EQ(ticks, 1);
+    EXPECT_TRUE(test.loggedContaining("Number out of range, clamped :: BPMTick beat number"));
+}
+
 namespace {
 
 class SequencerWithAudio : public ::testing::Test {
@@ -218,6 +232,15 @@ TEST_F(SequencerWithAudio, MusicTimeTriggerAtZeroFiresOnceTheMusicRuns) {
     EXPECT_TRUE(trigger->fired);
 }
 
+namespace {
+
+// A song is played only with a chart that has tiles: one, at 1 s.
+void giveOneTile(MusicController& sequencer) {
+    sequencer.levelData.Parse(R"({"track_1": [{"notes": [[{"start_time": 1, "notes": [{}]}]]}]})");
+}
+
+}  // namespace
+
 TEST(MusicControllerEnd, RowsStopOneSecondBeforeTheEndOfA120SecondTrack) {
     TestEngine test;
     ASSERT_TRUE(tunefall::test::writeAudioFile(test.assetsDir() / "MusicData" / "long.wav",
@@ -229,6 +252,7 @@ TEST(MusicControllerEnd, RowsStopOneSecondBeforeTheEndOfA120SecondTrack) {
     Song song;
     song.id = "long";
     song.hasVocal = false;
+    giveOneTile(*sequencer);
     sequencer->LoadMusic(song);
     ASSERT_TRUE(test.stepUntil([&] { return sequencer->CanStartGame(); }));
     sequencer->PlayMusic();
@@ -254,8 +278,18 @@ TEST(MusicControllerEnd, AudioLoadErrorKeepsThePlayFromStarting) {
     sequencer->musicPlayer = object->addComponent<MusicPlayer>();
     Song song;
     song.id = "absent";
+    giveOneTile(*sequencer);
     sequencer->LoadMusic(song);
     test.step(20);
     EXPECT_EQ(test.countLogged("SongAudioLoadError"), 1u);
     EXPECT_FALSE(sequencer->CanStartGame());
+}
+
+TEST_F(SequencerWithAudio, TheLargestTempoPastAMinuteOfMusicKeepsItsBeatNumberInRange) {
+    ASSERT_TRUE(loadAudio());
+    sequencer->bpm = std::numeric_limits<int>::max();
+    sequencer->PlayMusicAt(62);
+    test.step(2);
+    EXPECT_EQ(sequencer->beatIndex, std::numeric_limits<int>::max());
+    EXPECT_TRUE(test.loggedContaining("Number out of range, clamped :: Beat number of the music"));
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "catalogue/SongData.h"
+#include "engine/files/Files.h"
 #include "engine/object/SceneObject.h"
 #include "rhythm/MusicPlayer.h"
 #include "support/AudioFixtures.h"
@@ -182,4 +185,14 @@ TEST_F(LoadedTutorial, DisposeStopsAndFreesBothTracks) {
     EXPECT_FALSE(inst->isLoaded());
     EXPECT_FALSE(voice->isLoaded());
     test.step(2);
+}
+
+TEST(MusicPlayer, AFileIdFromTheSongListCannotReachOutsideTheDataFolder) {
+    TestEngine test;
+    const std::filesystem::path outside = test.dataDir().parent_path() / "escape.mp3";
+    ASSERT_TRUE(engine::Files::writeAtomic(outside, "not ours"));
+    std::filesystem::create_directories(test.dataDir() / "MusicData");
+    EXPECT_FALSE(MusicPlayer::DownloadedAudioFile("../../escape"));
+    EXPECT_FALSE(MusicPlayer::DownloadedAudioFile("/../../escape"));
+    engine::Files::remove(outside);
 }

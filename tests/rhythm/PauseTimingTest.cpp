@@ -4,6 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "rhythm/BoxBase.h"
+#include "rhythm/LevelController.h"
 #include "support/LineArrivals.h"
 #include "support/PlayFixture.h"
 
@@ -12,6 +13,11 @@ using namespace tunefall::test;
 
 namespace {
 
+bool pausePanelShownIn(GameController& game) {
+    const engine::Button* resume = game.gameUI->resumeButton.get();
+    return resume && resume->isActiveAndEnabled();
+}
+
 class PauseTiming : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -19,6 +25,7 @@ protected:
         ASSERT_TRUE(play.test().stepUntil([&] { return game().isStarted; }, 60)) << "the song's audio never loaded";
     }
     GameController& game() { return play.controller(); }
+    bool pausePanelShown() { return pausePanelShownIn(game()); }
     float musicTime() { return game().musicController->GetCurrentTimePlay(); }
     void pressP() {
         play.test().engine().input().pressKey(KeyCode::P);
@@ -38,10 +45,17 @@ protected:
     PlayFixture play;
 };
 
-TEST_F(PauseTiming, KeyPDuringTheCountdownDoesNothing) {
+TEST_F(PauseTiming, KeyPDuringTheCountdownPausesWithThePanelAsThePauseButtonDoes) {
     ASSERT_TRUE(game().isPreparing());
     pressP();
-    EXPECT_TRUE(game().isPreparing()) << "P before play must not start the tiles without the music";
+    EXPECT_EQ(game().gameState, GameState::PAUSE);
+    EXPECT_TRUE(pausePanelShown()) << "P opens the pause panel, as a tap on the pause button does";
+    play.test().stepSeconds(4);
+    EXPECT_EQ(game().gameState, GameState::PAUSE) << "the countdown does not start play behind the panel";
+
+    pressP();
+    EXPECT_FALSE(pausePanelShown()) << "P on the panel is its resume button";
+    EXPECT_TRUE(game().isPreparing());
     ASSERT_TRUE(play.test().stepUntil([&] { return game().isPlaying(); }, 10));
     play.test().stepSeconds(game().timeMoving + 0.1);
     EXPECT_GT(musicTime(), 0) << "the countdown still starts the song";
@@ -75,11 +89,13 @@ TEST_F(PauseTiming, KeyPDuringPlayPausesTheMusicAndResumesInStep) {
     ASSERT_TRUE(play.test().stepUntil([&] { return musicTime() > 3; }, 20));
     pressP();
     EXPECT_EQ(game().gameState, GameState::PAUSE);
+    EXPECT_TRUE(pausePanelShown());
     const float pausedAt = musicTime();
     play.test().stepSeconds(1);
     EXPECT_EQ(musicTime(), pausedAt) << "the music pauses with play";
 
     pressP();
+    EXPECT_FALSE(pausePanelShown());
     ASSERT_TRUE(play.test().stepUntil([&] { return game().isPlaying(); }, 10));
     LineArrivals arrivals(game());
     playFor(6, arrivals);
@@ -93,6 +109,7 @@ TEST_F(PauseTiming, KeyPAfterTheSongsEndChangesNothing) {
     pressP();
     play.test().step(5);
     EXPECT_EQ(game().gameState, GameState::PRE_GAME_OVER);
+    EXPECT_FALSE(pausePanelShown());
     EXPECT_EQ(play.test().countLogged("Song end. Start bonus time"), 1u);
 }
 
@@ -107,6 +124,26 @@ TEST_F(PauseTiming, ExitFromThePausePanelLeavesFreePlayForTheSongList) {
     ASSERT_TRUE(play.test().stepUntil(
         [&] { return play.test().engine().scenes().activeSceneName() == "LevelSelect"; }, 10));
     EXPECT_EQ(GameController::THIS->get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PauseKey, DuringTheSpeakerDialogTheHiddenPauseButtonStaysUnpressed) {
+    PlayFixture play;
+    LevelController& level = *LevelController::Instance();
+    level.currentWeek = 1;
+    level.StartGame(GameMode::StoryMode, "", false);
+    play.test().engine().scenes().loadScene("Game");
+    ASSERT_TRUE(play.test().stepUntil([&] { return play.openDialog() != nullptr; }));
+    play.test().engine().input().pressKey(KeyCode::P);
+    play.test().step();
+    play.test().engine().input().releaseKey(KeyCode::P);
+    play.test().step();
+    EXPECT_TRUE(play.controller().isPreparing());
+    EXPECT_FALSE(pausePanelShownIn(play.controller()));
+    EXPECT_NE(play.openDialog(), nullptr) << "the dialog goes on";
 }
 
 }  // namespace

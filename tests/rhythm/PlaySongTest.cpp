@@ -140,6 +140,37 @@ TEST_F(PlaySong, EveryTileReachesTheTapLineOnItsMusicTimePlusTheFixedDelays) {
     }
 }
 
+// A hitch: one frame long enough for an opponent tile just above the tap
+// line to pass both the tap line and the bottom line.
+TEST_F(PlaySong, AnOpponentTileCrossingBothLinesInOneLongFrameIsSungNotMissed) {
+    GameController& game = play.controller();
+    BoxBase* opponent = nullptr;
+    ASSERT_TRUE(play.test().stepUntil([&] {
+        forEachLiveTile(game, [&](BoxBase& tile) {
+            const float above = tile.transform().position().y - game.tapLineWorldY();
+            if (tile.isOpponent && !tile.isTouched && !tile.isLongNote() && above > 0 && above < 0.5f) opponent = &tile;
+        });
+        return opponent != nullptr;
+    }, 60)) << "no opponent tile came near the tap line";
+
+    // Untouched player tiles that the same frame takes past the bottom line
+    // are the player's misses; nothing else may count as one.
+    const float bottom = game.bottom1Transform->position().y;
+    const float unitsPerSecond = game.boxSpeed * game.boxsContainer->transform().lossyScale().y;
+    const float hitch = (opponent->transform().position().y - bottom + 0.05f) / unitsPerSecond;
+    ASSERT_GT(hitch, 0.2f);
+    int playerMisses = 0;
+    forEachLiveTile(game, [&](BoxBase& tile) {
+        const float y = tile.transform().position().y;
+        if (!tile.isOpponent && !tile.isTouched && y > bottom && y - unitsPerSecond * hitch <= bottom) ++playerMisses;
+    });
+    const int missesBefore = game.missCount;
+    play.test().step(1, hitch);
+    EXPECT_TRUE(opponent->isTouched) << "the opponent sang its tile at the tap line";
+    EXPECT_TRUE(opponent->enteredBottom);
+    EXPECT_EQ(game.missCount, missesBefore + playerMisses) << "the opponent's tile was charged to the player";
+}
+
 TEST_F(PlaySong, WrongPressOnTheTapLineCostsOneUnitAndBreaksTheCombo) {
     GameController& game = play.controller();
     engine::InputSystem& input = play.test().engine().input();

@@ -146,7 +146,7 @@ TEST_F(Revival, ThePauseButtonHoldsTheRevivalCountdown) {
     ads->raise(kRevivalAd, Event::EarnedReward);
     ads->raise(kRevivalAd, Event::Closed);
     play.test().stepSeconds(1);
-    SceneObject* panel = game().gameUI->sceneObject().findChild("SafeArea/PausePanel");
+    SceneObject* panel = game().gameUI->sceneObject().findChild("PausePanel");
     game().gameUI->OnPauseButtonClick(panel);
     EXPECT_EQ(game().gameState, GameState::PAUSE);
     const float moved = game().movingElapsed;

@@ -6,6 +6,7 @@
 
 #include "catalogue/SongData.h"
 #include "engine/resources/Resources.h"
+#include "engine/util/JsonNesting.h"
 #include "engine/resources/TextAsset.h"
 #include "rhythm/MusicController.h"
 #include "rhythm/SongLevelFile.h"
@@ -258,13 +259,14 @@ TEST(SongLevelFile, ASegmentNameOfAnyKindIsCopiedWithItsShortKeysExpanded) {
 
 TEST(SongLevelFile, AChartNestedTooDeepIsRefusedWithAnError) {
     TestEngine test;
-    const std::string deep = std::string(R"({"track_1": [{"segment_name": )") + std::string(100, '[') + std::string(100, ']') +
-                             R"(, "notes": [[{"notes": [{}]}]]}], "bpm": 90})";
+    const int levels = engine::kMaxJsonNesting;  // three more around it: the chart, its track and its segment
+    const std::string deep = std::string(R"({"track_1": [{"segment_name": )") + std::string(levels, '[') +
+                             std::string(levels, ']') + R"(, "notes": [[{"notes": [{}]}]]}], "bpm": 90})";
     const SongLevelFile chart = parsed(deep);
     EXPECT_TRUE(chart.segments.empty());
     EXPECT_EQ(chart.bpm, 0) << "nothing of a refused chart is kept";
     EXPECT_EQ(chart.scoreStar3, 1000);
-    EXPECT_TRUE(test.loggedContaining("Chart of test is nested deeper than 64 levels"));
+    EXPECT_TRUE(test.loggedContaining("Chart of test: JSON nests deeper than 256 levels (at byte"));
 }
 
 TEST(SongLevelFile, NotesOfEveryEntryStayTogetherInFileOrder) {
@@ -318,7 +320,8 @@ TEST(SongLevelFile, MissingOrBrokenChartLoadsEmptyWithAnError) {
     const SongLevelFile broken("broken", "broken");
     EXPECT_TRUE(broken.segments.empty());
     EXPECT_EQ(broken.scoreStar3, 1000);
-    EXPECT_TRUE(test.loggedContaining("Chart of broken is not a JSON object"));
+    EXPECT_TRUE(test.loggedContaining("Chart of broken: not valid JSON"));
+    EXPECT_TRUE(test.loggedContaining("it has no tiles"));
 }
 
 TEST(SongLevelFile, EveryPackagedChartParsesWithAllItsTiles) {
@@ -355,4 +358,76 @@ TEST(SongLevelFile, EveryPackagedChartParsesWithAllItsTiles) {
     }
     EXPECT_EQ(charts, 3 * static_cast<int>(data->listSong.size()));
     EXPECT_FALSE(test.loggedContaining("left out"));
+}
+
+TEST(SongLevelFile, AChartNestedFarTooDeepIsRefusedWithoutCrashing) {
+    TestEngine test;
+    const int levels = 160'000;
+    const std::string deep = std::string(levels, '[') + std::string(levels, ']');
+    const SongLevelFile chart = parsed(R"({"bpm": 120, "unread": )" + deep + R"(, "track_1": [{"notes": [[{"notes": [{}]}]]}]})");
+    EXPECT_TRUE(chart.segments.empty());
+    EXPECT_TRUE(test.loggedContaining("JSON nests deeper than"));
+}
+
+TEST(SongLevelFile, ANestedSegmentNameWithinTheLimitIsKept) {
+    const int levels = 200;
+    const std::string name = std::string(levels, '[') + "\"ten\"" + std::string(levels, ']');
+    const SongLevelFile chart = parsed(R"({"track_1": [{"segment_name": )" + name + R"(, "notes": [[{"notes": [{}]}]]}]})");
+    ASSERT_EQ(chart.segments.size(), 1u);
+    const nlohmann::json* inner = &chart.segments[0].segment_name;
+    for (int i = 0; i < levels; ++i) inner = &(*inner)[0];
+    EXPECT_EQ(*inner, "ten");
+}
+
+struct OutOfRangeChartNumber {
+    const char* chart;
+    int SongLevelFile::*field;
+    int expected;
+    const char* key;
+};
+
+class ChartNumbersOutOfRange : public ::testing::TestWithParam<OutOfRangeChartNumber> {};
+
+TEST_P(ChartNumbersOutOfRange, AreClampedToTheirFieldWithAWarningNamingTheKey) {
+    TestEngine test;
+    const OutOfRangeChartNumber& c = GetParam();
+    const SongLevelFile chart = parsed(c.chart);
+    EXPECT_EQ(chart.*c.field, c.expected);
+    EXPECT_TRUE(test.loggedContaining(std::string("Number out of range, clamped :: Chart test: ") + c.key))
+        << c.chart;
+}
+
+// Exponents are written "e+": the short-key expansion would turn "1e12" into "1num_note2".
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChartNumbersOutOfRange,
+    ::testing::Values(OutOfRangeChartNumber{R"({"e1": 3e9})", &SongLevelFile::numNote, kIntMax, "num_note"},
+                      OutOfRangeChartNumber{R"({"num_note": -3e9})", &SongLevelFile::numNote, kIntMin, "num_note"},
+                      OutOfRangeChartNumber{R"({"bpm": 10000000000.0})", &SongLevelFile::bpm, kIntMax, "bpm"},
+                      OutOfRangeChartNumber{R"({"bpm": 2147483648})", &SongLevelFile::bpm, kIntMax, "bpm"},
+                      OutOfRangeChartNumber{R"({"c1": 1e300})", &SongLevelFile::minLength, kIntMax, "min_length"},
+                      OutOfRangeChartNumber{R"({"score_star_2": -1e+19})", &SongLevelFile::scoreStar2, kIntMin,
+                                            "score_star_2"}));
+
+TEST(SongLevelFile, TheLargestNoteCountGivesItsNoteStarsWithoutOverflow) {
+    const SongLevelFile chart = parsed(R"({"num_note": 2147483647})");
+    EXPECT_EQ(chart.noteStar3, kIntMax);
+    EXPECT_EQ(chart.noteStar2, kIntMax / 2);
+}
+
+TEST(SongLevelFile, TileNumbersOutOfRangeAreClamped) {
+    TestEngine test;
+    const SongLevelFile chart = parsed(
+        R"({"track_1": [{"offset_time": 1e+12, "notes": [[{"num": -1e+12, "length": 1e300, "notes": [{"note_id": 1e+10}]}]]}]})");
+    ASSERT_EQ(chart.segments.size(), 1u);
+    const ChartTileEntry& tile = chart.segments[0].notes[0][0];
+    EXPECT_EQ(chart.segments[0].offset_time, kIntMax);
+    EXPECT_EQ(tile.num, kIntMin);
+    EXPECT_EQ(tile.length, std::numeric_limits<float>::max());
+    EXPECT_EQ(tile.notes[0].noteId, kIntMax);
+    for (const char* key : {"offset_time", "num", "length", "note_id"}) {
+        EXPECT_TRUE(test.loggedContaining(std::string("Number out of range, clamped :: Chart test: ") + key)) << key;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "catalogue/SongData.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "rhythm/MapData.h"
 #include "support/TestEngine.h"
@@ -65,6 +67,27 @@ TEST_F(StageTemplateTest, EveryPackagedSongHasAStageWithTwoSingersFacingEachOthe
         EXPECT_NE(stage->myPlayer->GetSortingOrder(), stage->opPlayer->GetSortingOrder()) << song;
     }
     EXPECT_EQ(engineUnderTest.logs().count(LogLevel::Error), 0);
+}
+
+// In a stage's own units the camera always shows 11.38 units of height (the
+// play controller scales the stage with the camera), so a 21:9 landscape
+// screen shows 26.6 units of width; the camera's focus moves the stage up to
+// about 0.4 units to either side.
+TEST_F(StageTemplateTest, EveryStagesPictureAndFloorSpanTheWidestScreen) {
+    constexpr float kHalfWidthToCover = 11.378f * 21 / 9 / 2 + 0.4f;
+    const auto catalogue = SongData::LoadPackaged();
+    ASSERT_TRUE(catalogue);
+    for (const Song& song : catalogue->listSong) {
+        MapData* stage = instantiateStage(song.id);
+        ASSERT_NE(stage, nullptr) << song.id;
+        for (const char* part : {"Picture", "Floor"}) {
+            SceneObject* object = stage->sceneObject().findChild(part);
+            ASSERT_NE(object, nullptr) << song.id << " " << part;
+            const Rect bounds = object->getComponent<SpriteRenderer>()->bounds();
+            EXPECT_LE(bounds.x, -kHalfWidthToCover) << song.id << " " << part;
+            EXPECT_GE(bounds.xMax(), kHalfWidthToCover) << song.id << " " << part;
+        }
+    }
 }
 
 TEST_F(StageTemplateTest, TheCameraFocusPointsLieEitherSideOfTheSprite) {

@@ -306,7 +306,7 @@ TEST_F(AdsManagerFlow, BannerAskedForBeforeItLoadedShowsWhenItLoads) {
     EXPECT_FALSE(scripted.primary->latestBanner()->bannerVisible);
     scripted.loadBanner();
     EXPECT_TRUE(scripted.primary->latestBanner()->bannerVisible);
-    const float height = DesktopPrimaryAds::adaptiveBannerHeight(engine::Screen::width());
+    const float height = DesktopPrimaryAds::adaptiveBannerHeight(engine::Screen::width(), engine::Screen::height());
     EXPECT_TRUE(test.logged("Banner size " + std::to_string(engine::Screen::width()) + "x" +
                             std::to_string(static_cast<int>(height))));
     EXPECT_FLOAT_EQ(*BannerArea::heightDevideWidth, height / static_cast<float>(engine::Screen::width()));

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReply{"NotAnObject", 200, "[1, 2]", "the reply is not a JSON object"},
                       BadReply{"ListOfNumbers", 200, R"({"list": [1, 2]})", "list[0] is not an object"},
                       BadReply{"WrongFieldType", 200, R"({"list": [{"adsId": 7}]})", "list[0].adsId is not a text"},
-                      BadReply{"DeepNesting", 200, kDeepReply.c_str(), "list[0] is not an object"}),
+                      BadReply{"DeepNesting", 200, kDeepReply.c_str(), "JSON nests deeper than 256 levels"}),
     [](const ::testing::TestParamInfo<BadReply>& info) { return std::string(info.param.name); });
 
 TEST(BackendUnreachable, ARefusedConnectionEndsInNoBanners) {

@@ -246,7 +246,7 @@ TEST(GameStatic, ServerSongListsAreReadFromObjectFiles) {
     const std::vector<std::string> ids = {"s1", "s2"};
     ASSERT_TRUE(ObjectFileStore::instance().Save(ids, "list_all_songs_from_server").ok());
     EXPECT_EQ(GameStatic::GetListAllSongsFromServer(), ids);
-    std::ofstream(ObjectFileStore::instance().fileFor("list_new_songs_from_server")) << "not cbor";
+    std::ofstream(ObjectFileStore::instance().fileFor("list_new_songs_from_server").value()) << "not cbor";
     EXPECT_FALSE(GameStatic::GetListNewSongsFromServer().has_value());
 }
 

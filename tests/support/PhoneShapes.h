@@ -1,10 +1,14 @@
 #pragma once
-// The four screen shapes every screen is drawn on for docs/screenshots, and
-// the offscreen engine options of one of them.
+// The five screen shapes every screen is drawn on for docs/screenshots (20:9,
+// 19.5:9 with a notch and a home bar, 16:9, a 3:4 tablet, 16:9 landscape),
+// the offscreen engine options of one of them and its safe area.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 
+#include "engine/render/Screen.h"
 #include "support/TestEngine.h"
 
 namespace tunefall::test {
@@ -12,11 +16,14 @@ namespace tunefall::test {
 struct Shape {
     const char* name;
     int width, height;
+    std::optional<engine::Rect> safeArea = std::nullopt;  // pixels from the bottom-left corner
 };
 
+inline std::ostream& operator<<(std::ostream& out, const Shape& shape) { return out << shape.name; }
+
 inline auto phoneShapes() {
-    return ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"phone", 1080, 1920}, Shape{"tablet", 1536, 2048},
-                             Shape{"landscape", 960, 540});
+    return ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"notched", 1170, 2532, engine::Rect{0, 102, 1170, 2289}},
+                             Shape{"phone", 1080, 1920}, Shape{"tablet", 1536, 2048}, Shape{"landscape", 960, 540});
 }
 
 inline std::string shapeName(const ::testing::TestParamInfo<Shape>& info) { return info.param.name; }
@@ -27,6 +34,11 @@ inline TestEngineOptions offscreenGame(const Shape& shape) {
     options.screenWidth = shape.width;
     options.screenHeight = shape.height;
     return options;
+}
+
+// Sets the shape's safe area on the screen of an engine made for it.
+inline void fitSafeArea(const Shape& shape) {
+    if (shape.safeArea) engine::Screen::setSafeArea(*shape.safeArea);
 }
 
 }  // namespace tunefall::test

@@ -1,8 +1,9 @@
 #include "support/PlayFixture.h"
 
+#include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/SceneQueries.h"
+#include "engine/ui/Canvas.h"
 #include "rhythm/Dialog.h"
 #include "rhythm/LevelController.h"
 
@@ -47,11 +48,16 @@ Dialog* PlayFixture::openDialog() const {
     return nullptr;
 }
 
-// The dialog's box sits at the bottom centre of its full-screen canvas
-// (authored 200 of 1138 reference units above the bottom).
+// A tap on the middle of the dialog's box, wherever the screen's shape put it.
 bool PlayFixture::tapOpenDialog() {
-    if (!openDialog()) return false;
-    const engine::Vec2 box{engine::Screen::width() * 0.5f, engine::Screen::height() * (200.0f / 1138.0f)};
+    Dialog* dialog = openDialog();
+    if (!dialog) return false;
+    engine::SceneObject* safeArea = dialog->sceneObject().findChild("SafeArea");
+    engine::SceneObject* boxObject = safeArea ? safeArea->findChild("Box") : nullptr;
+    if (!boxObject || !boxObject->rectTransform()) return false;
+    const engine::Rect onScreen =
+        engine::screenBounds(engine::objectToScreen(*boxObject), boxObject->rectTransform()->rect());
+    const engine::Vec2 box{onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2};
     const long long finger = nextFinger_++;
     test_.engine().input().fingerDown(finger, box);
     test_.step();

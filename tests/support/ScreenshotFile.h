@@ -1,7 +1,8 @@
 #pragma once
 // Captures the frame just drawn by an offscreen engine, checks that it is a
 // picture rather than a blank (at least `minColours` colours on a 16-pixel
-// grid) and writes it as a PNG, for the screens in docs/screenshots.
+// grid) and writes it as a PNG, for the screens in docs/screenshots; and
+// resizes the offscreen window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,9 +11,12 @@
 #include <string>
 #include <tuple>
 
+#include <SDL.h>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 
 namespace tunefall::test {
 
@@ -35,6 +39,12 @@ inline void writeScreenshot(engine::Engine& engine, const std::filesystem::path&
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.value().data()), static_cast<std::streamsize>(png.value().size()));
     EXPECT_TRUE(std::filesystem::file_size(file) > 0);
+}
+
+// Resizes the offscreen window as a dragged window edge or a turned phone
+// would; the next frame's window events carry the new size to the screen.
+inline void resizeWindow(engine::Engine& engine, int width, int height) {
+    SDL_SetWindowSize(SDL_RenderGetWindow(engine.window()->renderer()), width, height);
 }
 
 }  // namespace tunefall::test

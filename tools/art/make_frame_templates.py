@@ -76,7 +76,8 @@ def window_body(children):
 
 def title_and_message(title_id, message_id, message_height=220):
     return [
-        ui("Title", rect((480, 60), (0, 190)), [text("", 36, TITLE_COLOR, fontStyle="bold", id=title_id)]),
+        ui("Title", rect((480, 60), (0, 190)), [text("", 36, TITLE_COLOR, fontStyle="bold", id=title_id,
+                                                      resizeTextForBestFit=True, minSize=24, maxSize=36)]),
         ui("Message", rect((480, message_height), (0, 40)), [text("", 28, BODY_COLOR, id=message_id)]),
     ]
 

@@ -25,7 +25,8 @@ How to extend it (catalogue, remote configuration, banners):
 - popup_templates() lists the window templates the scene's popup manager
   makes on demand (the general message window is always there).
 """
-from ui_nodes import button, call, camera, canvas, event_system, image, rect, stretch, text, ui, write_json
+from ui_nodes import (button, call, camera, canvas, event_system, house_banner, image, rect, stretch, text, ui,
+                      write_json)
 
 GOLD = "#FFD166"
 SOFT = "#B8BCE8"
@@ -73,27 +74,9 @@ def rate_prompt_place():
 
 def banner_place():
     """Between the menu and the bottom row: the house banner of the slot
-    "main", filled from the backend's list (BannerAds). Its card stays hidden
-    until a banner of this game for the slot arrives; a tap opens its link."""
-    background = ui("Background", stretch(), [image("#FFFFFF", raycastTarget=False, id="banner-background")],
-                    active=False)
-    picture = ui("Picture", stretch(), [image("#FFFFFF", preserveAspect=True, raycastTarget=False,
-                                              id="banner-picture")])
-    caption = ui("Caption", rect((0, 40), (0, 8), anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
-                 [image([0.05, 0.06, 0.12, 0.72], raycastTarget=False)],
-                 [ui("Text", stretch((24, 0)), [text("", 22, "#FFFFFF", fontStyle="bold", raycastTarget=False,
-                                                     resizeTextForBestFit=True, minSize=14, maxSize=22,
-                                                     id="banner-caption")])])
-    card = ui("Card", stretch(), [image([1, 1, 1, 0], id="banner-card-look"),
-                                  {"type": "Button", "targetGraphic": {"ref": "banner-card-look"},
-                                   "onClick": [call("house-banner", "OnClick")]},
-                                  {"type": "ButtonSound", "buttonType": "se_bt"}],
-              [background, picture, caption], id="banner-card", active=False)
-    slot = {"type": "BannerAds", "id": "house-banner", "slotId": "main", "isLoadFromServer": True,
-            "gShow": {"ref": "banner-card"}, "image": {"ref": "banner-picture"},
-            "imageBg": {"ref": "banner-background"}, "text": {"ref": "banner-caption"}}
-    return ui("BannerPlace", rect((480, 128), (0, 178), anchor=(0.5, 0), pivot=(0.5, 0)),
-              [slot, sideways((480, 160), (0.8, 0.5), (0, -40))], [card])
+    "main", filled from the backend's list."""
+    return house_banner("BannerPlace", "main", rect((480, 128), (0, 178), anchor=(0.5, 0), pivot=(0.5, 0)),
+                        [sideways((480, 160), (0.8, 0.5), (0, -40))])
 
 
 PROMOTIONS = [("promo/promo_0", "https://tunefall.vn/tuan-moi"), ("promo/promo_1", "https://tunefall.vn/giai-dau")]

@@ -22,7 +22,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_nodes import call, camera, canvas, event_system, image, rect, stretch, text, ui, write_json  # noqa: E402
+from ui_nodes import (call, camera, canvas, event_system, house_banner, image, rect, stretch, text, ui,  # noqa: E402
+                      write_json)
 
 INK = "#1B1E33"
 LIGHT = "#FFFFFF"
@@ -121,6 +122,17 @@ def screen(canvas_components, children, on_back, extra_objects=()):
 
 
 # ---------------------------------------------------------------- shared widgets
+
+# The menus' house banner sits at the bottom, below everything else of the screen.
+BANNER_HEIGHT = 128
+BANNER_BOTTOM = 24
+
+
+def menu_banner():
+    """The house banner of the slot "menu", filled from the backend's list."""
+    return house_banner("BannerPlace", "menu", rect((480, BANNER_HEIGHT), (0, BANNER_BOTTOM), anchor=(0.5, 0),
+                                                    pivot=(0.5, 0)))
+
 
 def difficulty_carousel(name, y, selector_id, anchor=(0.5, 0.5), x=0, small=False):
     """The difficulty: arrows either side of the pill of the difficulty shown."""
@@ -253,7 +265,9 @@ def search_bar():
 
 
 def song_list():
-    return ui("Songs", rect((0, -270), (0, -135), anchor=(0, 0), anchor_max=(1, 1)),
+    # Below the search bar down to just above the house banner.
+    top, bottom = 270, BANNER_BOTTOM + BANNER_HEIGHT + 16
+    return ui("Songs", rect((0, -(top + bottom)), (0, (bottom - top) / 2), anchor=(0, 0), anchor_max=(1, 1)),
               [{"type": "RectMask2D"},
                {"type": "ScrollRect", "content": {"ref": "list-content"}, "viewport": {"ref": "list-viewport"},
                 "horizontal": False, "vertical": True, "movementType": "elastic"},
@@ -306,7 +320,7 @@ def level_select():
     heading = label("Title", "Bài hát", rect((220, 64), (112, -56), anchor=(0, 1), pivot=(0, 0.5)), 36,
                     align="middleLeft", bold=True)
     children = [back_button("frame", "OnBackButtonClick"), heading, tabs(), search_bar(),
-                song_list(), search_miss(), unlock_screen()] + sound_toggles()
+                song_list(), search_miss(), menu_banner(), unlock_screen()] + sound_toggles()
     scene = screen([frame, songs, discs], children, call("frame", "OnBackButtonClick"), [sounds])
     scene["objects"][3]["components"][0]["mainUI"] = {"ref": "frame"}
     return scene
@@ -356,6 +370,7 @@ def mode_select():
                       "Chơi tự do", 36),
         label("Hint", "Cốt truyện: các tuần đấu lần lượt. Chơi tự do: chọn bất kỳ bài nào đã mở.",
               rect((520, 90), (0, -230)), 22, SOFT),
+        menu_banner(),
         week_panel(),
     ]
     controller = {"type": "ModeSelectController", "id": "modes", "selectMode": {"ref": "mode-difficulty"},
@@ -381,6 +396,7 @@ def home():
                       "Tiếp tục", 36),
         sprite_button("NewGame", "menu/button_wide_blue", rect((420, 104), (0, -110)),
                       [call("home", "ShowConfirmNewGamePopup")], "Trò chơi mới", 36),
+        menu_banner(),
         confirm,
     ]
     return screen([{"type": "HomeController", "id": "home", "confirmNewGameContainer": {"ref": "confirm"}}], children,

@@ -22,7 +22,9 @@ PLAIN_PIXELS = 16  # its side; 100 pixels per unit
 FOOT_Y = 1.2  # stage floor height where the singers stand
 SINGER_X = 1.35
 FOOT_BELOW_CENTRE = 1.18
-BACKDROP_WIDTH = 7.2
+# The picture is as wide as a 21:9 landscape view, and a little more for the
+# camera's focus moving it (tools/art/make_play_art.py); the floor below it too.
+BACKDROP_WIDTH = 28.8
 
 # Each song's stage: its picture (tools/art/make_play_art.py; named after the
 # song in weeks 0 and 1, after the place for a later week's songs), the colour

@@ -9,7 +9,10 @@
   (save crystal, chests, lever, block) stand on the maps;
 - assets/scenes/GameOver.scene.json and LoadingScene.scene.json: the
   game-over screen (load the last save, or quit) and the scene that takes a
-  save up.
+  save up;
+- assets/scenes/Title.scene.json and Credits.scene.json: the role-playing
+  title (press start, New Game in three difficulties, Continue, delete the
+  save, back to the hub) and the end credits.
 
 Run: python3 tools/art/make_story.py
 """
@@ -21,7 +24,11 @@ import story_party  # noqa: E402
 from ui_nodes import button, call, camera, canvas, event_system, rect, stretch, text, ui, write_json  # noqa: E402
 
 GAME_OVER_MUSIC = 0
-MAIN_MENU_SCENE = "Main"
+MAIN_MENU_SCENE = "Title"
+HUB_SCENE = "Main"
+NEW_GAME_SCENE = "HomePlayer"
+TITLE_MUSIC = 0
+CREDITS_MUSIC = 0
 LOADING_SCENE = "LoadingScene"
 # The map props make_story_art.py draws, at the maps' 64 pixels per unit.
 PROPS = [("save_crystal", (64, 96), [0.5, 0.1]), ("chest_closed", (64, 64), [0.5, 0.5]),
@@ -94,6 +101,55 @@ def loading_scene():
     return {"objects": [camera("#0b0b16"), event_system(), screen]}
 
 
+def title():
+    def menu_button(name, label, y, calls, button_id, color="#3A7BD5"):
+        return button(name, label, rect((380, 90), (0, y)), calls, color=color, button_id=button_id)
+
+    main_menu = ui("MainMenu", stretch(), children=[
+        menu_button("NewGame", "Trò chơi mới", 60, [call("title", "OpenDifficultySettings")], "title-new"),
+        ui("ContinueButton", rect((380, 90), (0, -50)), children=[
+            button("Continue", "Tiếp tục", stretch(), [call("title", "Continue")], button_id="title-continue")],
+           id="title-continue-object", active=False),
+        menu_button("Delete", "Xoá bản lưu", -160, [call("title", "DeletePrefs")], "title-delete", "#7a3b4e"),
+        menu_button("Exit", "Thoát", -270, [call("title", "Exit")], "title-exit", "#59607a"),
+    ], id="title-main-menu", active=False)
+    difficulty = ui("Difficulty", stretch(), children=[
+        ui("Question", rect((560, 80), (0, 170)), [text("Chọn độ khó", 36, "#f2d48a", fontStyle="bold")]),
+        menu_button("Easy", "Dễ", 60, [call("title", "NewGame", 0)], "title-easy", "#3f9a5b"),
+        menu_button("Normal", "Thường", -50, [call("title", "NewGame", 1)], "title-normal"),
+        menu_button("Hard", "Khó", -160, [call("title", "NewGame", 2)], "title-hard", "#b8413c"),
+    ], id="title-difficulty", active=False)
+    screen = canvas("Title Canvas", [
+        {"type": "TitleScreen", "id": "title", "music": TITLE_MUSIC, "newGameScene": NEW_GAME_SCENE,
+         "loadGameScene": LOADING_SCENE, "exitScene": HUB_SCENE, "pressStart": ref("title-press-start"),
+         "pressStartText": ref("title-press-start-text"), "mainMenu": ref("title-main-menu"),
+         "continueButton": ref("title-continue-object"), "difficultySettings": ref("title-difficulty"),
+         "newGameBtn": ref("title-new"), "continueBtn": ref("title-continue"), "normalBtn": ref("title-normal")}], [
+        ui("Background", stretch(), [{"type": "Image", "color": "#141a3a"}]),
+        ui("SafeArea", stretch(), children=[
+            ui("Logo", rect((600, 160), (0, 330)), [text("Hành Trình Giai Điệu", 52, "#f2d48a", fontStyle="bold")]),
+            ui("PressStart", rect((600, 80), (0, -60)), [text("Nhấn để bắt đầu", 34, "#FFFFFF",
+                                                              id="title-press-start-text")],
+               id="title-press-start"),
+            main_menu, difficulty])])
+    return {"objects": [camera("#141a3a"), event_system(), screen]}
+
+
+def credits():
+    lines = "\n".join(["Hành Trình Giai Điệu", "", "Cảm ơn bạn đã đồng hành", "cùng Zuvo, Linh và Khang!", "",
+                        "Nhấn để kết thúc"])
+    screen = canvas("Credits Canvas", [
+        {"type": "Credits", "credits": ref("credits-roll"), "creditsText": ref("credits-text"),
+         "nextScene": MAIN_MENU_SCENE, "creditsCanvas": ref("credits-canvas"), "blackScreen": ref("credits-black"),
+         "creditsMusic": CREDITS_MUSIC}], [
+        ui("Background", stretch(), [{"type": "Image", "color": "#0b0b16"}]),
+        ui("Roll", stretch(), [text(lines, 36, "#FFFFFF", id="credits-text")], id="credits-roll"),
+        ui("Black", stretch(), [{"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False,
+                                 "id": "credits-black"}]),
+    ], sorting_order=950, id="credits-canvas")
+    return {"objects": [camera("#0b0b16"), event_system(), screen]}
+
+
 def main():
     write_json("rpg/GameManager.template.json", game_manager())
     for name, size, pivot in PROPS:
@@ -101,6 +157,8 @@ def main():
                    {"image": f"rpg/{name}", "rect": [0, 0, *size], "pivot": pivot, "pixelsPerUnit": 64})
     write_json("scenes/GameOver.scene.json", game_over())
     write_json("scenes/LoadingScene.scene.json", loading_scene())
+    write_json("scenes/Title.scene.json", title())
+    write_json("scenes/Credits.scene.json", credits())
 
 
 if __name__ == "__main__":

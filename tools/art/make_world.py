@@ -220,9 +220,10 @@ class MapBuilder:
         """An interface screen of this map (the town's shop and inn)."""
         self.objects.append(node)
 
-    def encounter_zone(self, name, area, battles, rates=(8, 10, 8, 6), boss=False, quest=None):
+    def encounter_zone(self, name, area, battles, rates=(8, 10, 8, 6), boss=None, quest=None):
         """Battles in `area`: after a drawn stretch of walking (rates: authored, easy, normal, hard,
-        in seconds), or, for a boss, once on entering, with no retreat."""
+        in seconds), or, for a boss (its picture in rpg/battle, standing in the zone), once on
+        entering, with no retreat; a quest completed by the win keeps the zone away for good."""
         centre, size = self.area(*area)
         authored, easy, normal, hard = rates
         zone = {"type": "BattleStarter", "encounterRate": authored, "encounterRateEasy": easy,
@@ -230,11 +231,21 @@ class MapBuilder:
                 "randomBattles": [{"enemies": enemies, "rewardXP": xp, "rewardGold": gold, "rewardItems": items,
                                    "rewardEquipItems": equipment} for enemies, xp, gold, items, equipment in battles],
                 "battleBG": "rpg/battle/boss_bg" if boss else "rpg/battle/field_bg",
-                "activateOnEnter": boss, "singleBattle": boss, "noRetreat": boss}
+                "activateOnEnter": bool(boss), "singleBattle": bool(boss), "noRetreat": bool(boss)}
         if quest:
             zone.update({"completeQuest": True, "QuestToComplete": quest})
-        self.objects.append({"name": name, "position": centre, "components": [
-            {"type": "BoxCollider2D", "size": size, "isTrigger": True}, zone]})
+        id = self.new_id(name.lower().replace(" ", "-"))
+        node = {"name": name, "id": id, "position": centre, "components": [
+            {"type": "BoxCollider2D", "size": size, "isTrigger": True}, zone]}
+        if boss:
+            # The boss stands in its zone until its quest is complete; then both stay away.
+            node["children"] = [{"name": "Boss", "components": [
+                {"type": "SpriteRenderer", "sprite": "rpg/battle/" + boss, "sortingOrder": CHARACTER_ORDER}]}]
+        self.objects.append(node)
+        if quest:
+            self.objects.append({"name": name + " Watch", "components": [
+                {"type": "QuestObjectActivator", "questToCheck": quest, "objectToActivate": ref(id),
+                 "activeIfComplete": False}]})
 
     @staticmethod
     def speaker_dialog(id, art, spec, text_id):
@@ -346,7 +357,8 @@ def ui_screen():
     return {"root": canvas("Role-playing Screen", [
         {"type": "ScreenFade", "fadeScreenObject": ref("fade-screen"), "fadeScreenImage": ref("fade-image"),
          "fadeSpeed": 2},
-        {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm")},
+        {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm"),
+         "touchMenuButton": ref("touch-menu")},
         {"type": "RolePlayingLayer"},
     ] + story_ui.screen_components(),
         [ui("SafeArea", stretch(), children=[joystick, confirm] + story_ui.screen_children()), fade],

@@ -44,7 +44,7 @@ EQUIPMENT_SLOTS = 8
 STARTING_GOLD = 50
 
 EVENTS = ["metElder", "elderGift", "bridgeSwitch", "blocksSolved", "companionJoined", "nightInField"]
-QUESTS = ["elderBlessing", "findCompanion"]
+QUESTS = ["elderBlessing", "findCompanion", "forestMaster"]
 CHESTS = ["villageChestGold", "villageChestPotion", "townChestSword"]
 
 # What the village elder says, gives and asks (the first line names the speaker).

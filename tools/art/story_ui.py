@@ -1,6 +1,7 @@
-"""The story's parts of the persistent role-playing screen: the dialog box
-with its name plate, the found-item message, the save menu with its prompt
-and the "Saving" indicator. make_world.py puts them on the screen it writes
+"""The story's parts of the persistent role-playing screen: the game menu
+with the party and gold and its on-screen button, the dialog box with its
+name plate, the found-item message, the save menu with its prompt and the
+"Saving" indicator. make_world.py puts them on the screen it writes
 (rpg/UIScreen)."""
 from ui_nodes import button, call, image, rect, stretch, text, ui
 
@@ -37,6 +38,49 @@ def save_menu():
     return [menu, indicator]
 
 
+MEMBERS = 3
+
+
+def member_row(i):
+    def label(name, value, r, size=26, color="#FFFFFF", align="middleLeft", **extra):
+        return ui(name, r, [text(value, size, color, align=align, id=f"menu-member-{i}-{name.lower()}",
+                                 raycastTarget=False, **extra)])
+    return ui(f"Member{i}", rect((560, 150), (0, 250 - i * 165), anchor=(0.5, 0.5)), [image("#2a3160")], [
+        ui("Portrait", rect((110, 100), (70, 0), anchor=(0, 0.5)),
+           [{"type": "Image", "id": f"menu-member-{i}-portrait", "raycastTarget": False}]),
+        label("Name", "", rect((220, 44), (250, 42), anchor=(0, 0.5)), 30, FRAME, fontStyle="bold"),
+        label("Level", "", rect((120, 44), (470, 42), anchor=(0, 0.5)), 28),
+        label("HP", "", rect((200, 36), (240, 0), anchor=(0, 0.5))),
+        label("SP", "", rect((200, 36), (440, 0), anchor=(0, 0.5))),
+        label("EXP", "", rect((360, 36), (320, -40), anchor=(0, 0.5))),
+    ], id=f"menu-member-{i}")
+
+
+def member_slot(i):
+    field = lambda name: {"ref": f"menu-member-{i}-{name}"}  # noqa: E731
+    return {"slot": {"ref": f"menu-member-{i}"}, "nameText": field("name"), "lvlText": field("level"),
+            "hpText": field("hp"), "spText": field("sp"), "expText": field("exp"), "charImage": field("portrait")}
+
+
+def game_menu():
+    panel_children = [member_row(i) for i in range(MEMBERS)] + [
+        ui("Gold", rect((260, 60), (-160, -250)), [text("", 32, FRAME, align="middleLeft", fontStyle="bold",
+                                                       id="menu-gold", raycastTarget=False)]),
+        button("MenuLoad", "Tải", rect((150, 80), (60, -250)), [call("game-menu", "Load")], color="#59607a",
+               button_id="menu-load"),
+        button("MenuClose", "Đóng", rect((150, 80), (220, -250)), [call("game-menu", "CloseMenu")],
+               button_id="menu-close"),
+        button("MenuQuit", "Về màn hình chính", rect((360, 76), (0, -350)), [call("game-menu", "QuitGame")],
+               color="#7a3b4e"),
+    ]
+    return panel("GameMenu", (600, 820), panel_children, pos=(0, 40), id="game-menu-panel")
+
+
+def menu_button():
+    return button("MenuButton", "Menu", rect((140, 90), (100, -80), anchor=(0, 1)),
+                  [call("game-menu", "OpenGameMenu")], color="#2a3160CC", label_size=30, id="touch-menu")
+
+
 def dialog_box():
     name_plate = ui("NamePlate", rect((260, 64), (24, 0), anchor=(0, 1), pivot=(0, 0.3)), [image("#3a2a18")],
                     [ui("Name", stretch((16, 0)), [text("", 30, FRAME, align="middleLeft", fontStyle="bold",
@@ -63,12 +107,15 @@ def screen_components():
     return [save_component(),
             {"type": "DialogManager", "dialogText": {"ref": "dialog-line"}, "nameText": {"ref": "dialog-name"},
              "dialogBox": {"ref": "dialog-box"}, "nameBox": {"ref": "dialog-name-box"}},
-            {"type": "GameMenu", "gotItemMessage": {"ref": "found-item"},
+            {"type": "GameMenu", "id": "game-menu", "menu": {"ref": "game-menu-panel"},
+             "load": {"ref": "menu-load"}, "close": {"ref": "menu-close"}, "goldText": {"ref": "menu-gold"},
+             "menuCharacterSlots": [member_slot(i) for i in range(MEMBERS)], "mainMenuScene": "Title",
+             "loadGameScene": "LoadingScene", "gotItemMessage": {"ref": "found-item"},
              "gotItemMessageText": {"ref": "found-item-text"}}]
 
 
 def screen_children():
-    return [dialog_box(), found_item_message()] + save_menu()
+    return [menu_button(), game_menu(), dialog_box(), found_item_message()] + save_menu()
 
 
 def save_component():

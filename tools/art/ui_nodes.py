@@ -61,6 +61,31 @@ def button(name, label, r, on_click=(), color="#3A7BD5", label_size=32, sprite=N
               id=id)
 
 
+def house_banner(name, slot, r, components=()):
+    """A house-banner slot (BannerAds) for the backend's banner of `slot`: a
+    card with the banner's background, picture and caption, hidden until a
+    banner of this game for the slot arrives; a tap opens its link. One per
+    file (its ids are fixed)."""
+    background = ui("Background", stretch(), [image("#FFFFFF", raycastTarget=False, id="banner-background")],
+                    active=False)
+    picture = ui("Picture", stretch(), [image("#FFFFFF", preserveAspect=True, raycastTarget=False,
+                                              id="banner-picture")])
+    caption = ui("Caption", rect((0, 40), (0, 8), anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 0)),
+                 [image([0.05, 0.06, 0.12, 0.72], raycastTarget=False)],
+                 [ui("Text", stretch((24, 0)), [text("", 22, "#FFFFFF", fontStyle="bold", raycastTarget=False,
+                                                     resizeTextForBestFit=True, minSize=14, maxSize=22,
+                                                     id="banner-caption")])])
+    card = ui("Card", stretch(), [image([1, 1, 1, 0], id="banner-card-look"),
+                                  {"type": "Button", "targetGraphic": {"ref": "banner-card-look"},
+                                   "onClick": [call("house-banner", "OnClick")]},
+                                  {"type": "ButtonSound", "buttonType": "se_bt"}],
+              [background, picture, caption], id="banner-card", active=False)
+    slot_component = {"type": "BannerAds", "id": "house-banner", "slotId": slot, "isLoadFromServer": True,
+                      "gShow": {"ref": "banner-card"}, "image": {"ref": "banner-picture"},
+                      "imageBg": {"ref": "banner-background"}, "text": {"ref": "banner-caption"}}
+    return ui(name, r, [slot_component] + list(components), [card])
+
+
 def canvas(name, components=(), children=(), sorting_order=None, fit_phone=True, id=None):
     """A screen-space overlay canvas scaled from the reference size. A phone
     screen (fit_phone) matches width or height to the phone's shape and fits

@@ -178,7 +178,7 @@ def field(m):
         (["Người Đá"], 30, 20, [], ["Áo Vải"])])
     # The forest's master waits in the north-west grass: one battle, no way out.
     m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Đồng"])],
-                     boss=True, quest="forest_master")
+                     boss="enemy_forest_master", quest="forestMaster")
 
 
 # Scene, Tiled file name, rows, the ground under decor, the builder of things.

@@ -16,7 +16,14 @@ void CommonPopupWindow::Initialize() {
     wire(mask, [self] { if (self) self->OnMaskClicked(); });
     wire(xCloseButton, [self] { if (self) self->OnXCloseClicked(); });
     setActive(overlayBg, false);
+    if (okButtonContainer) okPosition_ = okButtonContainer->rectTransform()->anchoredPosition();
     BasePopupWindow::Initialize();
+}
+
+// A lone OK button sits in the middle of the window, not in its half of a pair.
+void CommonPopupWindow::placeOkButton(bool alone) {
+    if (!okButtonContainer || !okPosition_) return;
+    okButtonContainer->rectTransform()->setAnchoredPosition(alone ? Vec2(0, okPosition_->y) : *okPosition_);
 }
 
 void CommonPopupWindow::Show(const std::string& title, const std::string& body, Options options) {
@@ -27,6 +34,7 @@ void CommonPopupWindow::Show(const std::string& title, const std::string& body, 
     onOkClicked = std::move(options.onOK);
     if (options.okTextKey) relabel(okButton, *options.okTextKey);
     setActive(cancelButtonContainer, static_cast<bool>(options.onCancel));
+    placeOkButton(!options.onCancel);
     onCancelClicked = std::move(options.onCancel);
     if (options.cancelTextKey) relabel(cancelButton, *options.cancelTextKey);
     setActive(xCloseButtonContainer, static_cast<bool>(options.onXClose));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/popups/BasePopupWindow.h"
+#include "engine/math/Vec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -72,10 +73,12 @@ public:
     }
 
 private:
+    void placeOkButton(bool alone);
     static void invoke(const Callback& callback) {
         if (callback) callback();
     }
 
+    std::optional<Vec2> okPosition_;  // as authored, beside the cancel button
     Callback onOkClicked;
     Callback onCancelClicked;
     Callback onMaskClicked;

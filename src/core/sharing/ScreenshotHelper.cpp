@@ -39,8 +39,9 @@ bool ScreenshotHelper::CaptureToFile(std::optional<Rect> area, const std::string
 
 bool ScreenshotHelper::SaveTexturePng(Texture2D& texture, const std::string& fileName, float scale) {
     const std::string name = fileName.empty() ? "image" : fileName;
-    if (Files::climbsOut(name)) {
-        Log::error("SaveTexturePng: the file name leaves the save folder, refused :: " + name);
+    Result<std::filesystem::path> file = Files::within(GetSaveFolder(), name);
+    if (!file) {
+        Log::error("SaveTexturePng: " + file.error());
         return false;
     }
     if (scale != 1.0f) {
@@ -53,8 +54,7 @@ bool ScreenshotHelper::SaveTexturePng(Texture2D& texture, const std::string& fil
         Log::error("SaveTexturePng: " + png.error());
         return false;
     }
-    const std::filesystem::path file = std::filesystem::path(GetSaveFolder()) / name;
-    if (Status written = Files::writeAtomic(file, png.value()); !written) {
+    if (Status written = Files::writeAtomic(file.value(), png.value()); !written) {
         Log::error("SaveTexturePng: " + written.error());
         return false;
     }

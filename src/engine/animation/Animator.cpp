@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationStep.h"
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
@@ -125,7 +126,7 @@ void Animator::setInteger(std::string_view name, int value) {
     }
 }
 
-int Animator::getInteger(std::string_view name) const { return static_cast<int>(getFloat(name)); }
+int Animator::getInteger(std::string_view name) const { return clampedInt(getFloat(name), name); }
 
 void Animator::setFloat(std::string_view name, float value) {
     if (int index = valueIndex(name, AnimatorParameterType::Float); index >= 0) values_[index] = value;
@@ -293,8 +294,9 @@ void Animator::advancePlayback(const AnimatorLayer& layer, Playback& playback, f
         return;
     }
     const double length = clip.length;
-    long last = static_cast<long>(std::floor(window.high / length));
-    long first = std::max(0L, static_cast<long>(std::floor(window.low / length)));
+    // Int range, so stepping the long counter past the last loop cannot overflow.
+    long last = clampedInt(std::floor(window.high / length), "Animation loop");
+    long first = std::max(0L, static_cast<long>(clampedInt(std::floor(window.low / length), "Animation loop")));
     first = std::max(first, last - kMaxLoopsPerFrame);
     for (long loop = first; loop <= last; ++loop) {
         for (const auto& event : clip.events) {

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <string>
 
+#include "engine/audio/AlsaMessages.h"
+
 namespace engine {
 
 Result<std::unique_ptr<AudioDevice>> AudioDevice::open() {
+    keepAlsaMessagesOutOfTheLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Error{std::string(SDL_GetError())};
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;

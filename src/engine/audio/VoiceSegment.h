@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/math/ClampedNumber.h"
+
 namespace engine {
 
 constexpr int kPositionFractionBits = 32;
@@ -55,7 +57,7 @@ private:
 // The step of a clip at `clipRate` played at `pitch` on a mixer at `outputRate`.
 inline std::int64_t stepFor(int clipRate, int outputRate, double pitch) {
     if (outputRate <= 0 || pitch <= 0) return 0;
-    return static_cast<std::int64_t>(double(clipRate) / outputRate * pitch * double(kPositionOne) + 0.5);
+    return clampedInteger<std::int64_t>(double(clipRate) / outputRate * pitch * double(kPositionOne) + 0.5, "Voice step");
 }
 
 }  // namespace engine

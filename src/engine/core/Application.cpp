@@ -14,6 +14,8 @@ std::string Application::persistentDataPath() {
     return path;
 }
 
+bool Application::canWriteDataFolder() { return Engine::require().dataFolder().writable(); }
+
 bool Application::isHeadless() { return Engine::require().config().headless; }
 
 bool Application::isMobilePlatform() { return Engine::require().config().mobilePlatform; }

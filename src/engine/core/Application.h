@@ -8,6 +8,10 @@ namespace engine {
 struct Application {
     // The per-user folder where the game keeps files, without a trailing "/".
     static std::string persistentDataPath();
+    // False when this process may not change the data folder: it is read-only,
+    // or another game process uses it (engine/files/DataFolder.h). Nothing is
+    // written to it then.
+    static bool canWriteDataFolder();
     static bool isHeadless();
     // A phone (orientation and safe area change at run time) rather than a
     // desktop window (whose size changes). Desktop runs may pretend to be one.

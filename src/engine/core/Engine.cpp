@@ -15,8 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kPreferencesFile = "preferences.sqlite";
-
 std::atomic<Engine*> currentEngine{nullptr};
 std::atomic<std::uint64_t> runCounter{0};
 
@@ -54,10 +52,10 @@ Engine::Engine(EngineConfig config)
     currentEngine = this;
     clock_.setFixedDeltaTime(config_.fixedDeltaTime);
     if (config_.dataDir.empty()) config_.dataDir = defaultDataDir();
-    std::error_code error;
-    std::filesystem::create_directories(config_.dataDir, error);
-    if (error) Log::error("Cannot create the data folder " + config_.dataDir.string() + " :: " + error.message());
-    preferences_ = std::make_unique<Preferences>(config_.dataDir / kPreferencesFile);
+    dataFolder_ = std::make_unique<DataFolder>(config_.dataDir);
+    preferences_ = std::make_unique<Preferences>(config_.dataDir / DataFolder::kPreferencesFile,
+                                                 dataFolder_->writable() ? Preferences::Access::ReadWrite
+                                                                         : Preferences::Access::ReadOnly);
     Screen::setSize(config_.windowWidth, config_.windowHeight);
     if (config_.safeArea) Screen::setSafeArea(*config_.safeArea);
     Screen::setOrientation(config_.orientation);
@@ -86,6 +84,7 @@ void Engine::shutdown() {
     mainThread_.drain();
     http_.reset();
     preferences_.reset();
+    dataFolder_.reset();
     renderer_.reset();
     audio_.reset();
     tweens_.reset();
@@ -125,6 +124,7 @@ void Engine::step(double deltaSeconds) {
     mainThread_.drain();
     http_->poll();
     scenes_->pollAsync();
+    preferences_->retryPendingSave();
 
     frames_.runStarts();
     for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {

@@ -24,6 +24,7 @@
 #include "engine/core/FrameRunner.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/files/DataFolder.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/LiveIndex.h"
@@ -62,6 +63,7 @@ public:
     RandomSource& random() { return random_; }
     MainThreadQueue& mainThread() { return mainThread_; }
     HttpClient& http() { return *http_; }
+    DataFolder& dataFolder() { return *dataFolder_; }
     Preferences& preferences() { return *preferences_; }
     Window* window() { return window_.get(); }
     InputSystem& input() { return *input_; }
@@ -104,7 +106,8 @@ private:
     Scheduler scheduler_;
     DestroyQueue destroyQueue_;
     std::unique_ptr<HttpClient> http_;
-    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<DataFolder> dataFolder_;
+    std::unique_ptr<Preferences> preferences_;  // destroyed before dataFolder_ releases the folder
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     FrameRunner frames_;

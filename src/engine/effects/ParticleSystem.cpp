@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Random.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -105,7 +106,7 @@ void ParticleSystem::emitOver(float from, float to) {
     emissionCredit_ += double(std::max(0.0f, rateOverTime_)) * double(to - from);
     const double whole = std::floor(emissionCredit_ + kEmissionSlack);
     emissionCredit_ -= whole;
-    emit(static_cast<int>(whole));
+    emit(clampedInt(whole, "Particles to emit"));
 }
 
 void ParticleSystem::spawn() {

@@ -87,12 +87,26 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
-// A hidden sibling of the target, unique to this process and call.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// A hidden sibling of the target, unique to this process and call:
+// ".<name>.tmp-<process>-<counter>".
 std::filesystem::path temporarySibling(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
-    const std::string name =
-        "." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const std::string name = "." + file.filename().string() + std::string(kTemporaryMark) +
+                             std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return folderOf(file) / name;
+}
+
+bool isTemporaryName(const std::string& name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string::npos || mark < 2) return false;
+    const std::string_view suffix = std::string_view(name).substr(mark + kTemporaryMark.size());
+    const std::size_t dash = suffix.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(suffix.substr(0, dash)) && digits(suffix.substr(dash + 1));
 }
 
 // Creates the temporary file; retries on the rare name left over by a crashed run.
@@ -159,12 +173,33 @@ Status Files::remove(const std::filesystem::path& file) {
     return Status::success();
 }
 
-bool Files::climbsOut(std::string_view name) {
-    std::filesystem::path path{std::string(name)};
-    for (const auto& part : path.relative_path()) {
-        if (part == "..") return true;
+int Files::removeOrphanTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator entries(folder, error), end;
+    for (; !error && entries != end; entries.increment(error)) {
+        if (!entries->is_regular_file(error) || !isTemporaryName(entries->path().filename().string())) continue;
+        if (remove(entries->path())) ++removed;
     }
-    return false;
+    return removed;
+}
+
+Result<std::filesystem::path> Files::within(const std::filesystem::path& folder, std::string_view name) {
+    const auto refuse = [name](const char* why) {
+        return Error{"File name refused (" + std::string(why) + ") :: " + std::string(name)};
+    };
+    if (name.find('\0') != std::string_view::npos) return refuse("a NUL byte");
+    if (name.find('\\') != std::string_view::npos) return refuse("a backslash");
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    if (name.empty()) return refuse("empty");
+    const std::filesystem::path relative{std::string(name)};
+    for (const auto& part : relative) {
+        if (part == "..") return refuse("it would leave its folder");
+    }
+    if (const std::filesystem::path normal = relative.lexically_normal(); normal.empty() || normal == ".") {
+        return refuse("it names the folder itself");
+    }
+    return folder / relative;
 }
 
 }  // namespace engine

@@ -32,9 +32,16 @@ public:
 
     // Deleting a file that does not exist succeeds.
     static Status remove(const std::filesystem::path& file);
-    // True when the relative name has a ".." step, so joining it to a folder
-    // could reach outside that folder.
-    static bool climbsOut(std::string_view name);
+    // Removes the temporary files that writeAtomic calls left in `folder` and
+    // its sub-folders when their process was killed before the rename; returns
+    // how many. Only for a folder no other process is writing.
+    static int removeOrphanTemporaries(const std::filesystem::path& folder);
+    // The file that `name` names inside `folder`: the one check for every
+    // path built from data (song lists, downloads, saves, resource names).
+    // The name is relative to the folder; leading "/" are dropped, so "/a.png"
+    // and "a.png" are the same file. An empty name, a ".." step, a backslash
+    // or a NUL byte is refused with the reason, so no name reaches outside.
+    static Result<std::filesystem::path> within(const std::filesystem::path& folder, std::string_view name);
 };
 
 }  // namespace engine

@@ -122,13 +122,17 @@ Result<std::vector<std::uint8_t>> encodeWith(std::span<const std::uint8_t> pixel
 
 }  // namespace
 
-Result<RgbaImage> decodeImage(std::span<const std::uint8_t> encoded) {
+Result<RgbaImage> decodeImage(std::span<const std::uint8_t> encoded, std::size_t pixelBudget) {
     Result<ImageHeader> header = probeImage(encoded);
     if (!header) return Error{header.error()};
     const auto [format, width, height] = header.value();
     if (width > kMaxImageDimension || height > kMaxImageDimension) {
         return Error{"image too large: " + sizeText(width, height) + " (limit " +
                      sizeText(kMaxImageDimension, kMaxImageDimension) + ")"};
+    }
+    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > pixelBudget) {
+        return Error{"image too large: " + sizeText(width, height) + " has more than " + std::to_string(pixelBudget) +
+                     " pixels"};
     }
     if (encoded.size() > static_cast<std::size_t>(INT_MAX)) return Error{"image data too large"};
     initImageLibrary();

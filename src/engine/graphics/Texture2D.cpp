@@ -106,8 +106,8 @@ void Texture2D::adopt(RgbaImage image) {
     changed();
 }
 
-bool Texture2D::loadImage(std::span<const std::uint8_t> encoded) {
-    Result<RgbaImage> decoded = decodeImage(encoded);
+bool Texture2D::loadImage(std::span<const std::uint8_t> encoded, std::size_t pixelBudget) {
+    Result<RgbaImage> decoded = decodeImage(encoded, pixelBudget);
     if (!decoded) {
         Log::warning("Image not loaded :: " + decoded.error());
         return false;
@@ -116,12 +116,20 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> encoded) {
     return true;
 }
 
-Result<std::shared_ptr<Texture2D>> Texture2D::decode(std::span<const std::uint8_t> encoded) {
-    Result<RgbaImage> decoded = decodeImage(encoded);
+Result<std::shared_ptr<Texture2D>> Texture2D::decode(std::span<const std::uint8_t> encoded,
+                                                     std::size_t pixelBudget) {
+    Result<RgbaImage> decoded = decodeImage(encoded, pixelBudget);
     if (!decoded) return Error{decoded.error()};
     auto texture = std::make_shared<Texture2D>();
     texture->adopt(std::move(decoded.value()));
     return texture;
+}
+
+BackgroundTask<Result<std::shared_ptr<Texture2D>>> Texture2D::decodeInBackground(std::string encoded) {
+    return BackgroundTask<Result<std::shared_ptr<Texture2D>>>::run([encoded = std::move(encoded)] {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(encoded.data());
+        return decode({bytes, encoded.size()}, kExternalImagePixelBudget);
+    });
 }
 
 Result<std::vector<std::uint8_t>> Texture2D::encodeToPNG() const { return encodePng(pixels_, width_, height_); }

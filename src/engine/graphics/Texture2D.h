@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
@@ -30,6 +32,7 @@ class Texture2D {
 public:
     static constexpr int kMaxDimension = kMaxImageDimension;
     static constexpr int kBytesPerPixel = 4;
+    static constexpr std::size_t kPackagedPixelBudget = std::size_t(kMaxDimension) * kMaxDimension;
 
     // Empty (0 x 0).
     Texture2D();
@@ -62,10 +65,16 @@ public:
     std::span<std::uint8_t> bytes();
 
     // Replaces size and pixels with a decoded PNG or JPEG. On failure (garbage,
-    // empty or truncated data, larger than kMaxDimension) logs a warning with
-    // the reason, returns false and leaves the texture as it was.
-    bool loadImage(std::span<const std::uint8_t> encoded);
-    static Result<std::shared_ptr<Texture2D>> decode(std::span<const std::uint8_t> encoded);
+    // empty or truncated data, larger than kMaxDimension or than the pixel
+    // budget) logs a warning with the reason, returns false and leaves the
+    // texture as it was. Images from outside the package pass
+    // kExternalImagePixelBudget.
+    bool loadImage(std::span<const std::uint8_t> encoded, std::size_t pixelBudget = kPackagedPixelBudget);
+    static Result<std::shared_ptr<Texture2D>> decode(std::span<const std::uint8_t> encoded,
+                                                     std::size_t pixelBudget = kPackagedPixelBudget);
+    // Bytes from outside the package (kExternalImagePixelBudget), decoded on a
+    // worker thread (engine/core/BackgroundTask.h).
+    static BackgroundTask<Result<std::shared_ptr<Texture2D>>> decodeInBackground(std::string encoded);
     // Fails for an empty texture.
     Result<std::vector<std::uint8_t>> encodeToPNG() const;
     // Alpha is dropped; quality from 1 to 100.

@@ -12,4 +12,6 @@ HttpRequest Http::post(std::string url, std::string body, std::string contentTyp
     return Engine::require().http().post(std::move(url), std::move(body), std::move(contentType), std::move(options));
 }
 
+HttpRequest Http::refused(std::string error) { return Engine::require().http().refused(std::move(error)); }
+
 }  // namespace engine

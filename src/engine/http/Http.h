@@ -12,6 +12,8 @@ namespace engine {
 struct Http {
     static HttpRequest get(std::string url, HttpOptions options = {});
     static HttpRequest post(std::string url, std::string body, std::string contentType, HttpOptions options = {});
+    // Sends nothing; fails with `error` in a later frame (HttpClient::refused).
+    static HttpRequest refused(std::string error);
 };
 
 }  // namespace engine

@@ -172,6 +172,12 @@ HttpRequest HttpClient::post(std::string url, std::string body, std::string cont
         {HttpMethod::Post, std::move(url), std::move(body), std::move(contentType), std::move(options)}));
 }
 
+HttpRequest HttpClient::refused(std::string error) {
+    auto state = std::make_shared<HttpRequestState>(impl_->deliveries_);
+    impl_->rejected_.push_back({state, HttpMethod::Get, "(not sent)", std::move(error)});
+    return HttpRequest(state);
+}
+
 void HttpClient::poll() {
     impl_->dropAbortedTransfers();
     impl_->failRejectedStarts();

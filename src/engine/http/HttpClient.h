@@ -32,6 +32,10 @@ public:
     // Sends `body` as it is, with the given Content-Type.
     HttpRequest post(std::string url, std::string body, std::string contentType, HttpOptions options = {});
 
+    // A request that sends nothing and fails with `error` at the next poll(),
+    // for callers that refuse a request after handing out its handle.
+    HttpRequest refused(std::string error);
+
     // Moves transfers on, completes the finished ones and runs due callbacks. Call once per
     // frame. A callback may start or abort requests, but must not destroy the client.
     void poll();

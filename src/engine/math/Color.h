@@ -29,7 +29,7 @@ constexpr Color lerp(Color a, Color b, float t) {
 
 // One channel as a byte, clamped and rounded.
 constexpr std::uint8_t channelByte(float v) {
-    float c = v < 0 ? 0 : (v > 1 ? 1 : v);
+    const float c = !(v > 0) ? 0 : (v > 1 ? 1 : v);  // NaN reads as 0
     return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
 }
 

@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/math/ClampedNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
@@ -207,7 +208,7 @@ private:
         if constexpr (std::is_same_v<M, bool>) {
             return value >= 0.5f;
         } else if constexpr (std::is_integral_v<M>) {
-            return static_cast<M>(std::lround(value));
+            return clampedInteger<M>(std::round(value), "Animated field");
         } else {
             return static_cast<M>(value);
         }

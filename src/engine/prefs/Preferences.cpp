@@ -16,10 +16,6 @@ namespace {
 // Stored in the `type` column; part of the file format, so never renumber.
 enum StoredType : int { kStoredInt = 1, kStoredFloat = 2, kStoredString = 3 };
 
-// Only a second connection to the same file (the closing checkpoint) can make a
-// save wait, and only when something else is very wrong.
-constexpr int kBusyTimeoutMs = 2000;
-
 // `value` has no declared type so SQLite keeps what is bound (INTEGER, REAL, TEXT)
 // without converting; a NaN float is stored as NULL.
 constexpr const char* kCreateTable =
@@ -44,7 +40,12 @@ struct Preferences::Statements {
     SqliteStatement removeAll;
 };
 
-Preferences::Preferences(std::filesystem::path databaseFile) : file_(std::move(databaseFile)) {
+Preferences::Preferences(std::filesystem::path databaseFile, Access access)
+    : file_(std::move(databaseFile)), access_(access) {
+    if (access_ == Access::ReadOnly) {
+        readOnce();
+        return;
+    }
     OpenAttempt attempt = open();
     if (attempt.outcome == OpenOutcome::Corrupt) {
         Result<std::filesystem::path> aside = moveCorruptFileAside();
@@ -66,7 +67,10 @@ Preferences::Preferences(std::filesystem::path databaseFile) : file_(std::move(d
 }
 
 Preferences::~Preferences() {
-    if (database_) save();
+    if (database_) {
+        sqlite3_busy_timeout(database_->handle(), kPatientBusyTimeoutMs);  // the game is ending: wait
+        save();
+    }
     checkpointer_.reset();  // closing TRUNCATE checkpoint while the main connection is idle
     statements_.reset();
     database_.reset();
@@ -96,14 +100,32 @@ Preferences::OpenAttempt Preferences::open() {
     if (!loaded) return failed("reading");
 
     values_ = std::move(loaded.value());
+    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);  // from now on saves happen during play
     database_ = std::make_unique<SqliteConnection>(std::move(db));
     statements_ = std::move(statements);
     return {OpenOutcome::Opened, {}};
 }
 
+// A log beside the file holds commits not yet in it: then SQLite must read
+// it (and may add its index file beside it, as a writer would have left
+// it). Without one the file is opened immutable, so nothing is created.
+void Preferences::readOnce() {
+    if (!Files::exists(file_)) return;
+    std::error_code noLog;
+    const auto logSize = std::filesystem::file_size(file_.string() + "-wal", noLog);
+    const bool hasLog = !noLog && logSize > 0;
+    auto opened = SqliteConnection::openReadOnly(file_, !hasLog);
+    Result<ValueMap> loaded = opened ? loadAll(opened.value()) : Result<ValueMap>(Error{opened.error()});
+    if (!loaded) {
+        Log::error("Preferences: cannot read " + quoted(file_) + " (" + loaded.error() + "); starting empty");
+        return;
+    }
+    values_ = std::move(loaded.value());
+}
+
 // Returns the step that failed; SQLite's own message follows in the caller.
 Status Preferences::configureForWriting(SqliteConnection& db) {
-    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.handle(), kPatientBusyTimeoutMs);
     sqlite3_wal_autocheckpoint(db.handle(), 0);  // see the opening comment of Preferences.h
     auto journal = db.prepare("PRAGMA journal_mode=WAL");
     if (!journal || journal.value().step() != SQLITE_ROW) return Error{"switching to WAL"};
@@ -207,8 +229,9 @@ void Preferences::deleteAll() {
 }
 
 void Preferences::save() {
+    callsSinceAttempt_ = 0;
     if (!database_) {
-        if (!warnedNotSaved_) {
+        if (!warnedNotSaved_ && access_ == Access::ReadWrite) {
             Log::warning("Preferences: " + quoted(file_) + " is not open; changes are kept in memory only");
             warnedNotSaved_ = true;
         }
@@ -216,14 +239,24 @@ void Preferences::save() {
     }
     if (changedKeys_.empty() && !clearOnSave_) return;
     if (Status written = writeChanges(); !written) {
-        Log::error("Preferences: saving to " + quoted(file_) + " failed (" + written.error() +
-                   "); the changes stay pending");
+        if (!saveFailing_) {
+            Log::error("Preferences: saving to " + quoted(file_) + " failed (" + written.error() +
+                       "); the changes stay pending and are saved again shortly");
+        }
+        saveFailing_ = true;
         return;
     }
+    if (saveFailing_) Log::info("Preferences: the pending changes are saved to " + quoted(file_));
+    saveFailing_ = false;
     changedKeys_.clear();
     clearOnSave_ = false;
     ++commits_;
     if (checkpointer_) checkpointer_->noteCommit();
+}
+
+void Preferences::retryPendingSave() {
+    if (!saveFailing_ || ++callsSinceAttempt_ < kRetryEveryCalls) return;
+    save();
 }
 
 Status Preferences::writeChanges() {

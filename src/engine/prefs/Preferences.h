@@ -19,6 +19,13 @@
 //   gives the fallback, never a conversion.
 // - A file that is not a readable database is moved aside, never overwritten;
 //   when no database can be opened at all the store keeps working in memory.
+// - A save never holds the frame for more than a few milliseconds: when another
+//   connection holds the database's write lock (another program; the game's
+//   own data-folder lock keeps other game processes out), the save gives up at
+//   once, keeps its changes pending and retryPendingSave() tries again later.
+// - Read-only (a read-only folder, or another game process owns it): the values
+//   are read once and the file is closed again; nothing is ever written and no
+//   file is created beside it.
 //
 // Use from one thread (the game thread).
 #include <cstdint>
@@ -40,7 +47,12 @@ class WalCheckpointer;
 
 class Preferences {
 public:
-    explicit Preferences(std::filesystem::path databaseFile);
+    enum class Access { ReadWrite, ReadOnly };
+    static constexpr int kBusyTimeoutMs = 3;             // a save's longest wait for the write lock
+    static constexpr int kPatientBusyTimeoutMs = 2000;  // opening, and the last save when the game ends
+    static constexpr int kRetryEveryCalls = 15;  // a quarter of a second at 60 frames a second
+
+    explicit Preferences(std::filesystem::path databaseFile, Access access = Access::ReadWrite);
     ~Preferences();  // saves pending changes, checkpoints, closes
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -59,13 +71,18 @@ public:
     // Writes all changes since the last save in one transaction. On failure the
     // changes stay pending (logged) and the next save tries again.
     void save();
+    // Saves again when changes are pending after a failed save, on every
+    // kRetryEveryCalls-th call; nothing otherwise. The engine calls it every frame.
+    void retryPendingSave();
 
     // Transactions written so far, so a caller can tell that changes which
     // belong together went to the file in one of them.
     std::uint64_t commits() const { return commits_; }
 
-    // False when no database could be opened and values live in memory only.
+    // False when no database could be opened, or the store is read-only, and
+    // values live in memory only.
     bool isPersistent() const { return database_ != nullptr; }
+    bool isReadOnly() const { return access_ == Access::ReadOnly; }
     const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -79,6 +96,7 @@ private:
     };
 
     OpenAttempt open();
+    void readOnce();
     static Status configureForWriting(SqliteConnection& db);
     static std::unique_ptr<Statements> prepareStatements(SqliteConnection& db);
     Result<ValueMap> loadAll(SqliteConnection& db) const;
@@ -91,11 +109,14 @@ private:
     const T* find(std::string_view key) const;
 
     std::filesystem::path file_;
+    Access access_;
     ValueMap values_;
     std::set<std::string, std::less<>> changedKeys_;  // set or deleted since the last save
     bool clearOnSave_ = false;                        // deleteAll() since the last save
     std::uint64_t commits_ = 0;
     bool warnedNotSaved_ = false;
+    bool saveFailing_ = false;  // the last save failed; said once until one succeeds
+    int callsSinceAttempt_ = 0;
 
     std::unique_ptr<SqliteConnection> database_;
     std::unique_ptr<Statements> statements_;       // destroyed before database_

@@ -1,5 +1,7 @@
 #include "engine/prefs/SqliteConnection.h"
 
+#include <cctype>
+
 namespace engine {
 
 void SqliteStatement::bind(int index, int value) { sqlite3_bind_int(statement_.get(), index, value); }
@@ -41,6 +43,28 @@ Result<SqliteConnection> SqliteConnection::open(const std::filesystem::path& fil
     sqlite3* raw = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     SqliteConnection connection(raw);  // closes even a half-open handle
+    if (result != SQLITE_OK) {
+        return Error{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(result)};
+    }
+    sqlite3_extended_result_codes(raw, 0);
+    return connection;
+}
+
+Result<SqliteConnection> SqliteConnection::openReadOnly(const std::filesystem::path& file, bool immutable) {
+    // A URI, for the immutable flag; its path is percent-encoded.
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += {'%', kHex[c >> 4], kHex[c & 15]};
+        }
+    }
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    sqlite3* raw = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteConnection connection(raw);
     if (result != SQLITE_OK) {
         return Error{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(result)};
     }

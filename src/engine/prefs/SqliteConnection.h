@@ -44,6 +44,9 @@ class SqliteConnection {
 public:
     // Opens read-write, creating the file if needed. Never creates folders.
     static Result<SqliteConnection> open(const std::filesystem::path& file);
+    // Opens an existing file for reading only. `immutable`: SQLite neither
+    // locks the file nor looks for (or creates) a log beside it.
+    static Result<SqliteConnection> openReadOnly(const std::filesystem::path& file, bool immutable);
 
     Status exec(const char* sql);
     Result<SqliteStatement> prepare(const char* sql);

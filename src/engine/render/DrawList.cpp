@@ -11,6 +11,23 @@ Rect intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool isUnturned(const std::array<Vec2, 4>& c) {
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+// One axis of an unturned quad cut to [low, high]: the corners' coordinates
+// a (the uv's start) and b (its end), and the uv span [u, u + du], cut alike.
+// False when nothing of the axis is left.
+bool cutAxis(float& a, float& b, float& u, float& du, float low, float high) {
+    const float from = std::max(std::min(a, b), low), to = std::min(std::max(a, b), high);
+    if (to <= from) return false;
+    const auto uvAt = [&](float x) { return u + (x - a) / (b - a) * du; };
+    const float newA = a < b ? from : to, newB = a < b ? to : from;
+    const float uA = uvAt(newA), uB = uvAt(newB);
+    a = newA, b = newB, u = uA, du = uB - uA;
+    return true;
+}
+
 }  // namespace
 
 void DrawList::clear() {
@@ -28,7 +45,15 @@ DrawBatch& DrawList::batchFor(const Texture2D* texture) {
     return batches_.back();
 }
 
-void DrawList::addQuad(const Texture2D* texture, const std::array<Vec2, 4>& corners, Rect uv, Color color) {
+void DrawList::addQuad(const Texture2D* texture, const std::array<Vec2, 4>& given, Rect uv, Color color) {
+    std::array<Vec2, 4> corners = given;
+    if (viewport_ && isUnturned(corners)) {
+        const Rect& view = *viewport_;
+        float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
+        if (!cutAxis(x0, x1, uv.x, uv.width, view.x, view.xMax())) return;
+        if (!cutAxis(y0, y1, uv.y, uv.height, view.y, view.yMax())) return;
+        corners = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+    }
     const std::array<DrawVertex, 4> quad{{
         {corners[0], color, {uv.x, uv.y}},
         {corners[1], color, {uv.xMax(), uv.y}},

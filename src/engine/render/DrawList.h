@@ -38,7 +38,15 @@ struct DrawBatch {
 
 class DrawList {
 public:
+    // Empties the list; the viewport stays.
     void clear();
+
+    // Quads that are not turned are cut to this rectangle (their uvs cut to
+    // match) and dropped when they miss it. SDL's software renderer works
+    // through scratch surfaces as large as what it is handed, on screen or
+    // not: a stage picture five screens wide would cost tens of megabytes of
+    // fresh memory a frame. None (the default) keeps every quad whole.
+    void setViewport(std::optional<Rect> screenRect) { viewport_ = screenRect; }
 
     // Corners in the order bottom-left, bottom-right, top-right, top-left;
     // `uv` is the texture rectangle they map to.
@@ -64,6 +72,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<DrawBatch> batches_;
     std::vector<Rect> clips_;
+    std::optional<Rect> viewport_;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::renderFrame(SceneManager& scenes) {
     list_.clear();
+    list_.setViewport(Rect{0, 0, float(Screen::width()), float(Screen::height())});
     layoutCanvases(scenes);
     collectCameras(cameras_);
     Light2D::pickFrameLight();

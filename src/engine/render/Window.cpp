@@ -75,10 +75,13 @@ void Window::pollEvents(Engine& engine) {
     }
 }
 
+// A desktop window is held the way it is shaped: one wider than tall is a
+// phone turned to landscape.
 void Window::updateScreenSize() {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
     Screen::setSize(w, h);
+    Screen::setOrientation(w > h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
 }
 
 void Window::present() { SDL_RenderPresent(renderer_); }

@@ -30,7 +30,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Handles window events: close requests quit, focus and minimise changes
-    // reach components as application focus and pause, resizes reach Screen.
+    // reach components as application focus and pause, resizes reach Screen
+    // (its size, and its orientation from the window's shape).
     void pollEvents(Engine& engine);
     void present();
     int width() const;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/Schema.h"
 #include "engine/resources/Resources.h"
@@ -13,14 +14,15 @@
 
 namespace engine {
 
+// A record from a JSON text; `origin` names it in errors (a file name).
 template <Described T>
-std::shared_ptr<const T> readRecordFile(const std::filesystem::path& file) {
-    auto document = readJsonFile(file);
+std::shared_ptr<const T> readRecordText(std::string_view text, const std::string& origin) {
+    auto document = parseJson(text, origin);
     if (!document) {
         Log::error(document.error());
         return nullptr;
     }
-    ReadContext context(file.filename().string());
+    ReadContext context(origin);
     auto record = std::make_shared<T>();
     readRecord(document.value(), *record, context, Schema<T>::of());
     context.resolveDeferred();
@@ -29,6 +31,16 @@ std::shared_ptr<const T> readRecordFile(const std::filesystem::path& file) {
         return nullptr;
     }
     return record;
+}
+
+template <Described T>
+std::shared_ptr<const T> readRecordFile(const std::filesystem::path& file) {
+    auto text = Files::readText(file);
+    if (!text) {
+        Log::error(text.error());
+        return nullptr;
+    }
+    return readRecordText<T>(text.value(), file.filename().string());
 }
 
 // A described record used as a packaged data asset.

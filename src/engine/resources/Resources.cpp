@@ -8,19 +8,18 @@ namespace engine {
 
 std::filesystem::path Resources::root() { return Engine::require().config().assetsDir; }
 
-bool Resources::isSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    return !Files::climbsOut(name);
-}
+bool Resources::isSafeName(std::string_view name) { return Files::within({}, name).ok(); }
 
 std::optional<std::filesystem::path> Resources::locate(std::string_view name,
                                                        std::span<const std::string_view> extensions) {
-    if (!isSafeName(name)) {
+    Result<std::filesystem::path> base = Files::within(root(), name);
+    if (!base) {
         Log::warning("Resource name rejected :: " + std::string(name));
         return std::nullopt;
     }
     for (std::string_view extension : extensions) {
-        std::filesystem::path file = root() / (std::string(name) + std::string(extension));
+        std::filesystem::path file = base.value();
+        file += std::string(extension);
         std::error_code ignored;
         if (std::filesystem::is_regular_file(file, ignored)) return file;
     }

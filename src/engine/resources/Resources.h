@@ -48,6 +48,7 @@ public:
     // The first file "<root>/<name><extension>" that exists.
     static std::optional<std::filesystem::path> locate(std::string_view name,
                                                        std::span<const std::string_view> extensions);
+    // Whether a name from data stays inside the assets (Files::within).
     static bool isSafeName(std::string_view name);
 
 private:

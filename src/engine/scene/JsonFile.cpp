@@ -1,10 +1,12 @@
 #include "engine/scene/JsonFile.h"
 
 #include "engine/files/Files.h"
+#include "engine/util/JsonNesting.h"
 
 namespace engine {
 
 Result<Json> parseJson(std::string_view text, const std::string& origin) {
+    if (Status nesting = checkJsonNesting(text); !nesting) return Error{origin + ": " + nesting.error()};
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

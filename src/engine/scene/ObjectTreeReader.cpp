@@ -101,9 +101,16 @@ std::unique_ptr<SceneObject> ObjectTreeReader::readObject(const Json& node) {
     if (readOptional(node, "layer", layer)) object->setLayer(layer);
     readTransform(node, *object);
     forEachItem(node, "components", [&](const Json& item) { readComponent(item, *object); });
+    if (node.contains("children") && nesting_ + 1 >= kMaxObjectNesting) {
+        auto scope = context_.at("children");
+        context_.error("objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+        return object;
+    }
+    ++nesting_;
     forEachItem(node, "children", [&](const Json& item) {
         if (auto child = readObject(item)) SceneObjectFactory::adopt(*object, std::move(child));
     });
+    --nesting_;
     return object;
 }
 

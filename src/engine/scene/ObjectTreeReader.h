@@ -9,6 +9,9 @@
 //     "children": [ ...objects ] }
 // or { "template": "Toast", ...the same keys, which override or extend it }.
 // Every error names the file and the JSON path; a tree with errors is discarded.
+// Objects nest at most kMaxObjectNesting levels: reading, copying and
+// destroying a tree recurse once per level, so a deeper file is an error
+// instead of a stack overflow.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@ class SceneObject;
 
 class ObjectTreeReader {
 public:
+    static constexpr int kMaxObjectNesting = 64;
+
     // A scene file: { "objects": [ ...root objects ] }.
     static Result<std::vector<std::unique_ptr<SceneObject>>> readScene(const Json& document, const std::string& file);
     // A template file: { "root": { ...object } }.
@@ -61,6 +66,7 @@ private:
     }
 
     ReadContext& context_;
+    int nesting_ = 0;  // objects being read, this one included
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -68,6 +69,18 @@ void SceneManager::forEachRoot(const std::function<void(SceneObject&)>& visit) {
 }
 
 bool SceneManager::sceneExists(std::string_view name) const { return sceneFile(name).has_value(); }
+
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::root() / "scenes", error)) {
+        const std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !file.ends_with(kSceneExtension)) continue;
+        names.push_back(file.substr(0, file.size() - kSceneExtension.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void SceneManager::loadScene(std::string_view name) {
     if (!sceneExists(name)) {

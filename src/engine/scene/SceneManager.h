@@ -73,6 +73,8 @@ public:
     void forEachRoot(const std::function<void(SceneObject&)>& visit);
 
     bool sceneExists(std::string_view name) const;
+    // The names of the packaged scenes, sorted.
+    std::vector<std::string> sceneNames() const;
     void loadScene(std::string_view name);
     SceneLoad loadSceneAsync(std::string_view name);
     void reloadActiveScene() { loadScene(activeSceneName()); }

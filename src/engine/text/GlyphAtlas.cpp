@@ -40,25 +40,47 @@ bool GlyphAtlas::fits(const Page& page, int width, int height) const {
     return onShelf || onNextShelf;
 }
 
-GlyphAtlas::Slot GlyphAtlas::place(int width, int height) {
-    if (pages_.empty() || !fits(pages_.back(), width, height)) {
-        // A glyph larger than a page (a huge size) gets a page of its own.
-        const int size = std::max({kPageSize, width, height});
-        auto texture = std::make_unique<Texture2D>(size, size);
-        // White everywhere, so filtered edges fade in alpha only.
-        texture->fill(Color{1, 1, 1, 0});
-        pages_.push_back({std::move(texture)});
+void GlyphAtlas::openPage(int width, int height) {
+    // White everywhere, so filtered edges fade in alpha only.
+    const Color clearInk{1, 1, 1, 0};
+    while (pagesInUse_ < pages_.size()) {
+        Page& old = pages_[pagesInUse_++];
+        if (old.texture->width() < width || old.texture->height() < height) continue;
+        old.texture->fill(clearInk);
+        old.shelfX = old.shelfY = old.shelfHeight = 0;
+        return;
     }
-    Page& page = pages_.back();
+    // A glyph larger than a page (a huge size) gets a page of its own.
+    const int size = std::max({kPageSize, width, height});
+    auto texture = std::make_unique<Texture2D>(size, size);
+    texture->fill(clearInk);
+    pages_.push_back({std::move(texture)});
+    pagesInUse_ = pages_.size();
+}
+
+GlyphAtlas::Slot GlyphAtlas::place(int width, int height) {
+    if (pagesInUse_ == 0 || !fits(pages_[pagesInUse_ - 1], width, height)) openPage(width, height);
+    Page& page = pages_[pagesInUse_ - 1];
     if (page.shelfX + width > page.texture->width() || page.shelfY + height > page.texture->height()) {
         page.shelfY += page.shelfHeight + kPadding;
         page.shelfX = 0;
         page.shelfHeight = 0;
     }
-    const Slot slot{pages_.size() - 1, page.shelfX, page.shelfY};
+    const Slot slot{pagesInUse_ - 1, page.shelfX, page.shelfY};
     page.shelfX += width + kPadding;
     page.shelfHeight = std::max(page.shelfHeight, height);
     return slot;
+}
+
+void GlyphAtlas::keepWithinBudget() {
+    if (pagesInUse_ > kPageBudget) clear();
+}
+
+void GlyphAtlas::clear() {
+    glyphs_.clear();
+    pending_.clear();
+    pagesInUse_ = 0;
+    ++generation_;
 }
 
 void GlyphAtlas::flush() {

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-void appendRun(std::vector<TextItem>& items, const StyledRun& run, const TextFonts& fonts) {
+void appendRun(std::vector<TextItem>& items, const StyledRun& run, const TextFonts& fonts, float pixelsPerUnit) {
     const Font* font = fonts.pick(run.style.bold);
-    FontFace* face = font ? font->face(run.style.size) : nullptr;
+    FontFace* face = font ? font->face(pixelSizeFor(run.style.size, pixelsPerUnit)) : nullptr;
     if (!face) return;
     for (char32_t codepoint : normalizedCodepoints(run.text)) {
         if (codepoint == '\t') codepoint = ' ';
@@ -34,9 +34,11 @@ std::vector<TextItem> buildItems(const TextSettings& settings, const TextFonts& 
     std::vector<TextItem> items;
     items.reserve(settings.text.size());
     if (settings.richText) {
-        for (const StyledRun& run : parseRichText(settings.text, base)) appendRun(items, run, fonts);
+        for (const StyledRun& run : parseRichText(settings.text, base)) {
+            appendRun(items, run, fonts, settings.pixelsPerUnit);
+        }
     } else {
-        appendRun(items, {settings.text, base}, fonts);
+        appendRun(items, {settings.text, base}, fonts, settings.pixelsPerUnit);
     }
     return items;
 }

@@ -26,7 +26,9 @@ struct TextItem {
     bool combining = false;
 };
 
-// Items at `fontSize` (rich text sizes replace it where they apply).
+// Items at `fontSize` units (rich text sizes replace it where they apply),
+// their faces opened at that size times settings.pixelsPerUnit, so advances
+// are in pixels.
 std::vector<TextItem> buildItems(const TextSettings& settings, const TextFonts& fonts, int fontSize);
 
 // Kerning between item `index` and the letter before it on the same line

@@ -11,7 +11,16 @@
 // the break). A line is as tall as the tallest font size on it; each next
 // line starts lineSpacing times the previous line's height lower, so the
 // text is sum(height * lineSpacing) over all lines but the last, plus the
-// last line's height. Line starts and baselines fall on whole units.
+// last line's height.
+//
+// Glyphs are rasterised for the size they are shown at: with pixelsPerUnit
+// p, a size of n units is drawn from the font opened at round(n * p) pixels
+// and the whole layout is measured in those pixels (so line starts and
+// baselines fall on whole pixels), then given back in units. Text drawn at
+// any scale is thus as crisp as text drawn at its own size; drawing glyphs
+// of one size and scaling them loses thin strokes and marks (an "i" reads
+// as "I", a grave as an acute).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +42,10 @@ struct TextFonts {
     std::shared_ptr<const Font> bold;
 
     const Font* pick(bool wantBold) const { return wantBold && bold ? bold.get() : regular.get(); }
+    // Grows whenever either font's atlas is cleared: layouts made before are stale.
+    std::uint64_t atlasGeneration() const {
+        return (regular ? regular->atlas().generation() : 0) + (bold ? bold->atlas().generation() : 0);
+    }
 };
 
 struct TextSettings {
@@ -49,6 +62,8 @@ struct TextSettings {
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    // Screen pixels per unit of the rectangle (a canvas's scale factor).
+    float pixelsPerUnit = 1;
 
     bool operator==(const TextSettings&) const = default;
 };
@@ -66,13 +81,19 @@ struct TextLayout {
     Vec2 size;
     int lineCount = 0;
     int drawnLineCount = 0;
+    // In units (best fit picks it); the glyphs are rendered at
+    // round(fontSize * pixelsPerUnit) pixels.
     int fontSize = 0;
 };
 
-// The laid-out size when lines wrap at `wrapWidth` (none: only at "\n"),
-// at settings.fontSize.
+// The pixel size a font size in units is rendered at.
+int pixelSizeFor(int fontSize, float pixelsPerUnit);
+
+// The laid-out size in units when lines wrap at `wrapWidth` units (none:
+// only at "\n"), at settings.fontSize.
 Vec2 measureText(const TextSettings& settings, const TextFonts& fonts, std::optional<float> wrapWidth);
-// Nothing when the regular font is missing or cannot open the size.
+// Nothing when the regular font is missing or cannot open the size. Keeps
+// the fonts' atlases within their budget first (see GlyphAtlas).
 TextLayout layoutText(const TextSettings& settings, const TextFonts& fonts, Rect rect);
 
 }  // namespace engine

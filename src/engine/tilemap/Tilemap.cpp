@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
 
@@ -74,7 +75,7 @@ Rect Tilemap::localBounds() const {
 }
 
 std::pair<int, int> Tilemap::localToCell(Vec2 local) const {
-    return {int(std::floor(local.x)), int(std::floor(local.y))};
+    return {clampedInt(std::floor(local.x), "Tile cell"), clampedInt(std::floor(local.y), "Tile cell")};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -23,8 +24,10 @@ Vec2 onPixel(Vec2 screen) { return {std::round(screen.x), std::round(screen.y)};
 
 // The cells a local rectangle touches, cut to the layer.
 CellBounds cellsUnder(Rect local, int width, int height) {
-    return {std::max(0, int(std::floor(local.x))), std::max(0, int(std::floor(local.y))),
-            std::min(width, int(std::ceil(local.xMax()))), std::min(height, int(std::ceil(local.yMax())))};
+    return {std::max(0, clampedInt(std::floor(local.x), "Tile view")),
+            std::max(0, clampedInt(std::floor(local.y), "Tile view")),
+            std::min(width, clampedInt(std::ceil(local.xMax()), "Tile view")),
+            std::min(height, clampedInt(std::ceil(local.yMax()), "Tile view"))};
 }
 
 }  // namespace

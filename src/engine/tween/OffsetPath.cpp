@@ -50,7 +50,7 @@ OffsetPath OffsetPath::shake(Vec3 strength, float duration, int vibrato, float r
 
 Vec3 OffsetPath::at(float progress) const {
     if (progress >= 1 || points_.empty()) return Vec3::zero();
-    if (progress <= 0) return Vec3::zero();
+    if (!(progress > 0)) return Vec3::zero();  // NaN included
     const float scaledIndex = progress * static_cast<float>(points_.size());
     const std::size_t index = std::min(static_cast<std::size_t>(scaledIndex), points_.size() - 1);
     const float fraction = scaledIndex - static_cast<float>(index);

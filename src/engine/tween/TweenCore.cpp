@@ -1,5 +1,7 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/math/ClampedNumber.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -83,7 +85,7 @@ void TweenCore::moveTo(double requested, bool silent) {
         loop = duration_ > 0 ? finiteLoops() - 1 : 0;
         completedLoops_ = std::max(finiteLoops(), 1);
     } else {
-        loop = static_cast<long>(std::floor(target / duration_));
+        loop = clampedInt(std::floor(target / duration_), "Tween loop");
         if ((loop + 1) * duration_ <= target) ++loop;
         loopTime = std::max(0.0, target - loop * duration_);
         completedLoops_ = static_cast<int>(loop);
@@ -105,7 +107,7 @@ void TweenCore::moveTo(double requested, bool silent) {
 // (moveTo finishes that).
 bool TweenCore::crossLoopEnds(double target, bool silent, std::uint64_t epoch) {
     const double total = totalDuration();
-    for (long k = static_cast<long>(std::floor(position_ / duration_)) + 1;; ++k) {
+    for (long k = clampedInt(std::floor(position_ / duration_), "Tween loop") + 1L;; ++k) {
         const double loopEnd = k * duration_;
         if (loopEnd <= position_) continue;
         if (loopEnd > target || loopEnd >= total) return true;

@@ -1,14 +1,32 @@
 #include "engine/ui/Text.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
 Color tinted(Color vertex, Color tint, float alpha) {
     return {vertex.r * tint.r, vertex.g * tint.g, vertex.b * tint.b, vertex.a * tint.a * alpha};
+}
+
+// The scale of a map's linear part (its area factor's square root).
+float scaleOf(const Affine2D& map) { return std::sqrt(std::abs(map.a * map.d - map.b * map.c)); }
+
+// A glyph's corners on screen. Unturned text lands on whole pixels: its
+// glyphs are laid out in whole screen pixels, and corners a rounding error
+// off them would be cut a pixel short (or long) by the rasteriser.
+std::array<Vec2, 4> cornersOnScreen(const Affine2D& toScreen, const Rect& r) {
+    std::array<Vec2, 4> corners{toScreen.apply({r.x, r.y}), toScreen.apply({r.xMax(), r.y}),
+                                toScreen.apply({r.xMax(), r.yMax()}), toScreen.apply({r.x, r.yMax()})};
+    if (toScreen.b != 0 || toScreen.c != 0) return corners;
+    for (Vec2& corner : corners) corner = {std::round(corner.x), std::round(corner.y)};
+    return corners;
 }
 
 }  // namespace
@@ -31,12 +49,20 @@ TextSettings Text::settings() const {
                           .richText = richText_,
                           .bestFit = resizeTextForBestFit_,
                           .minSize = minSize_,
-                          .maxSize = maxSize_};
+                          .maxSize = maxSize_,
+                          .pixelsPerUnit = pixelsPerUnit()};
     if (!rectTransform()) {
         settings.horizontalOverflow = HorizontalWrapMode::Overflow;
         settings.verticalOverflow = VerticalWrapMode::Overflow;
     }
     return settings;
+}
+
+float Text::pixelsPerUnit() const {
+    const Canvas* canvas = rootCanvasOf(sceneObject());
+    if (!canvas) return 1;
+    const float scale = scaleOf(canvas->transform().localToWorld().then(canvas->worldToScreen()));
+    return std::isfinite(scale) && scale > 0 ? scale : 1.0f;
 }
 
 bool Text::needsBold() const {
@@ -64,10 +90,14 @@ const TextLayout& Text::layout() const {
     TextSettings current = settings();
     const Rect rect = layoutRect();
     std::string name = fontName();
-    if (!layout_ || layout_->settings != current || layout_->rect != rect || layout_->fontName != name) {
-        const TextFonts* resolved = fonts();
+    const TextFonts* resolved = fonts();
+    const std::uint64_t generation = resolved ? resolved->atlasGeneration() : 0;
+    if (!layout_ || layout_->settings != current || layout_->rect != rect || layout_->fontName != name ||
+        layout_->atlasGeneration != generation) {
         TextLayout laid = resolved ? layoutText(current, *resolved, rect) : TextLayout{};
-        layout_ = CachedLayout{std::move(current), std::move(name), rect, std::move(laid)};
+        // Laying out may have cleared an atlas; the layout is of the new generation.
+        const std::uint64_t madeIn = resolved ? resolved->atlasGeneration() : 0;
+        layout_ = CachedLayout{std::move(current), std::move(name), rect, madeIn, std::move(laid)};
     }
     return layout_->layout;
 }
@@ -88,11 +118,7 @@ float Text::preferredHeight() const { return layout().size.y; }
 void Text::populate(DrawList& list, const Affine2D& toScreen, float alpha) const {
     const Color tint = color();
     for (const GlyphQuad& quad : layout().quads) {
-        const Rect& r = quad.rect;
-        list.addQuad(quad.texture,
-                     {toScreen.apply({r.x, r.y}), toScreen.apply({r.xMax(), r.y}), toScreen.apply({r.xMax(), r.yMax()}),
-                      toScreen.apply({r.x, r.yMax()})},
-                     quad.uv, tinted(quad.color, tint, alpha));
+        list.addQuad(quad.texture, cornersOnScreen(toScreen, quad.rect), quad.uv, tinted(quad.color, tint, alpha));
     }
 }
 

@@ -2,12 +2,18 @@
 // A UI text: UTF-8 content laid out in the object's rectangle and drawn in
 // the graphic's colour (rich text colour tags multiply it).
 //
+// Glyphs are rendered for the canvas's scale on screen (pixelsPerUnit), so
+// text is crisp and its marks are whole at every screen size; unturned
+// text is drawn on whole screen pixels.
+//
 // The layout is cached with everything it was made from (settings, font
-// name, rectangle) and is made again only when one of them changes, so a
+// name, rectangle, canvas scale, the atlases' generation) and is made again
+// only when one of them changes, so a
 // label redrawn unchanged costs no layout, and one that changes every frame
 // (a score) costs the layout of a few glyphs that are already rendered.
 // An object without a RectTransform lays its text out from its origin,
 // neither wrapped nor truncated.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +66,12 @@ public:
     float preferredWidth() const;
     // The height of the text wrapped at the current rectangle's width.
     float preferredHeight() const;
+    // Screen pixels per unit of the canvas this text is drawn by: a screen
+    // canvas's scale factor, a world canvas's scale through its camera; 1
+    // outside a canvas. Scales between the canvas and the text (a punch, a
+    // pop-in) are left out: they change every frame, and glyphs for every
+    // step of them would only fill the atlas.
+    float pixelsPerUnit() const;
 
     void populate(DrawList& list, const Affine2D& toScreen, float alpha) const override;
 
@@ -70,6 +82,7 @@ private:
         TextSettings settings;
         std::string fontName;
         Rect rect;
+        std::uint64_t atlasGeneration = 0;
         TextLayout layout;
     };
     struct CachedWidth {

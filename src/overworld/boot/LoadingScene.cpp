@@ -20,6 +20,9 @@ void LoadingScene::onUpdate() {
     const std::string scene = engine::Prefs::getString(GameManager::kSceneKey);
     if (scene.empty()) {
         engine::Log::error("LoadingScene :: no saved scene to load");
+        if (engine::Engine::require().scenes().sceneExists(kNoSaveScene)) {
+            engine::Engine::require().scenes().loadScene(kNoSaveScene);
+        }
         return;
     }
     engine::Engine::require().scenes().loadScene(scene);

@@ -3,7 +3,7 @@
 // the saved scene ("Current_Scene") and takes the save up into the party
 // manager, in the same frame, before the saved scene's components run (its
 // map entry then places the walker as usual). Without a save there is
-// nothing to load: it says so and stays.
+// nothing to load: it says so and goes to the title.
 #include "engine/object/Component.h"
 #include "engine/object/Schema.h"
 
@@ -11,6 +11,8 @@ namespace tunefall {
 
 class LoadingScene : public engine::Component {
 public:
+    static constexpr const char* kNoSaveScene = "Title";
+
     float waitToLoad = 1;
 
     static void describe(engine::Schema<LoadingScene>& s) { s.field("waitToLoad", &LoadingScene::waitToLoad); }

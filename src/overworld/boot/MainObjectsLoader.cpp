@@ -51,10 +51,7 @@ void MainObjectsLoader::onStart() {
         playerStart = SceneObject::find(kPlayerStartName);
         if (SceneObject* start = playerStart.get()) walker->PlaceAt(start->transform().position());
     }
-    if (GameManager* manager = makeMissing(GameManager::instance, gameMan, "gameMan");
-        manager && GameManager::HasSave()) {
-        manager->LoadDataKeepingPosition();
-    }
+    if (GameManager* manager = makeMissing(GameManager::instance, gameMan, "gameMan")) manager->TakeUpStart();
     makeMissing(AudioManager::instance, audioMan, "audioMan");
     makeMissing(BattleManager::instance, battleMan, "battleMan");
     makeMissing(ControlManager::instance, controllMan, "controllMan");

@@ -10,7 +10,7 @@
 // A fresh party manager finds an existing role-playing save and takes it up
 // (keeping the place the map entry will give the walker), so a start into a
 // map from the rhythm side never begins a fresh party that the next save
-// would write over the real one.
+// would write over the real one; only a new game begins from the template.
 #include <memory>
 
 #include "engine/object/Component.h"

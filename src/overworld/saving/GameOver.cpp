@@ -1,10 +1,8 @@
 #include "overworld/saving/GameOver.h"
 
 #include "core/AudioManager.h"
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
-#include "engine/scene/SceneManager.h"
+#include "overworld/title/Journey.h"
 #include "rpg/GameManager.h"
 #include "rpg/menu/MenuFocus.h"
 
@@ -12,15 +10,6 @@ namespace tunefall {
 namespace {
 
 const bool registered = engine::ComponentType::registerType<GameOver>();
-
-void loadScene(const std::string& scene) {
-    engine::SceneManager& scenes = engine::Engine::require().scenes();
-    if (!scenes.sceneExists(scene)) {
-        engine::Log::error("GameOver :: there is no scene " + scene);
-        return;
-    }
-    scenes.loadScene(scene);
-}
 
 }  // namespace
 
@@ -33,9 +22,9 @@ void GameOver::onStart() {
 
 void GameOver::LoadLastSave() {
     if (!GameManager::HasSave()) return;
-    loadScene(loadGameScene);
+    journey::goTo(loadGameScene);
 }
 
-void GameOver::QuitToMain() { loadScene(mainMenuScene); }
+void GameOver::QuitToMain() { journey::goTo(mainMenuScene); }
 
 }  // namespace tunefall

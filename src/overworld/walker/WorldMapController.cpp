@@ -39,6 +39,9 @@ void WorldMapController::onStart() {
     RolePlayingLayer::ShowAll();
     RolePlayingLayer::FadeFromBlack();
     GameManager::SetFadingBetweenAreas(false);
+    // A map entry ends any scripted scene or title, so the menu key works in
+    // every map, with or without a scene script of its own.
+    if (GameManager* manager = GameManager::instance->get()) manager->cutSceneActive = false;
 }
 
 void WorldMapController::placePlayer(PlayerController& walker) {

@@ -5,20 +5,13 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/math/ClampedNumber.h"
 #include "engine/object/ComponentType.h"
 
 namespace tunefall {
 namespace {
 
 const bool registered = engine::ComponentType::registerType<CharacterStatus>();
-
-// floor(value) as an int, held inside the int range.
-int floorToInt(float value) {
-    const float floored = std::floor(value);
-    if (!(floored > static_cast<float>(INT_MIN))) return INT_MIN;
-    if (!(floored < static_cast<float>(INT_MAX))) return INT_MAX;
-    return static_cast<int>(floored);
-}
 
 int saturatingAdd(int a, int b) {
     const long long sum = static_cast<long long>(a) + b;
@@ -33,19 +26,19 @@ std::vector<int> CharacterStatus::computeEXPTable(int maxLevel, int firstNextLev
     for (std::size_t k = 2; k < table.size(); ++k) {
         const float product = multiplicationFactor * static_cast<float>(table[k - 1]);
         const float sum = 10.0f + product;
-        table[k] = floorToInt(sum);
+        table[k] = engine::clampedInt(std::floor(sum), "Experience table");
     }
     return table;
 }
 
 int CharacterStatus::grownHP(int maxHP) {
     const float grown = static_cast<float>(maxHP) * kHpGrowth;
-    return floorToInt(grown);
+    return engine::clampedInt(std::floor(grown), "Grown max HP");
 }
 
 int CharacterStatus::grownSP(int maxSP) {
     const float grown = static_cast<float>(maxSP) * kSpGrowth;
-    return floorToInt(grown);
+    return engine::clampedInt(std::floor(grown), "Grown max SP");
 }
 
 void CharacterStatus::onCreate() {

@@ -43,14 +43,7 @@ void readPosition() {
     party_save::readFloat(kPositionY, position.y);
     party_save::readFloat(kPositionZ, position.z);
     walker->PlaceAt(position);
-    // The map entry of the saved scene puts the walker at the position stored
-    // for it: make that the saved one, not a later pause spot or an entrance.
-    if (UserLocalData* progress = UserLocalData::Instance()) {
-        progress->currentTeleportId.clear();
-        progress->setCurrentPlayerScene(Prefs::getString(GameManager::kSceneKey));
-        progress->setCurrentPlayerPositionX(position.x);
-        progress->setCurrentPlayerPositionY(position.y);
-    }
+    placeForMapEntry();
 }
 
 // Names the catalogue no longer knows are no items: their slots come back free.
@@ -91,6 +84,21 @@ void read(GameManager& manager, bool moveWalker) {
     party_save::readInt(kGold, manager.currentGold);
     forEachMarkerList([](MarkerList& markers) { markers.load(); });
     if (Prefs::hasKey(kDifficulty)) manager.SetDifficulty(Prefs::getInt(kDifficulty));
+}
+
+// The map entry of the saved scene puts the walker at the position stored for
+// it: make that the saved one, not a later pause spot or an entrance.
+void placeForMapEntry() {
+    UserLocalData* progress = UserLocalData::Instance();
+    if (!progress || !GameManager::HasSave()) return;
+    progress->currentTeleportId.clear();
+    progress->setCurrentPlayerScene(Prefs::getString(GameManager::kSceneKey));
+    float x = static_cast<float>(UserLocalData::CurrentPlayerPositionNone);
+    float y = x;
+    party_save::readFloat(kPositionX, x);
+    party_save::readFloat(kPositionY, y);
+    progress->setCurrentPlayerPositionX(x);
+    progress->setCurrentPlayerPositionY(y);
 }
 
 void erase(const GameManager& manager) {

@@ -25,6 +25,9 @@ void write(const GameManager& manager);
 // With moveWalker the walker goes to the saved position.
 void read(GameManager& manager, bool moveWalker);
 void erase(const GameManager& manager);
+// Makes the saved scene and position the place the next map entry gives the
+// walker (and forgets the teleport just left).
+void placeForMapEntry();
 
 }  // namespace role_playing_save
 }  // namespace tunefall

@@ -115,6 +115,26 @@ TEST_F(PopupWindows, ShowSlidesInAndDimsThenHideSlidesOutEachCallbackOnce) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(PopupWindows, ALoneOkButtonSitsInTheMiddleAndAPairSideBySide) {
+    auto okX = [&] { return common->okButtonContainer->rectTransform()->anchoredPosition().x; };
+    auto cancelX = [&] { return common->cancelButtonContainer->rectTransform()->anchoredPosition().x; };
+    showCommon();
+    EXPECT_FLOAT_EQ(okX(), 0);
+    common->Hide(true);
+
+    CommonPopupWindow::Options both;
+    both.onOK = [] {};
+    both.onCancel = [] {};
+    both.pushBackKey = false;
+    common->Show("Tiêu đề", "Nội dung", std::move(both));
+    EXPECT_LT(okX(), 0);
+    EXPECT_FLOAT_EQ(okX(), -cancelX());
+    common->Hide(true);
+
+    showCommon();
+    EXPECT_FLOAT_EQ(okX(), 0);
+}
+
 TEST_F(PopupWindows, HideImmediatelyClosesInTheSameFrame) {
     showCommon();
     test.stepSeconds(0.6);

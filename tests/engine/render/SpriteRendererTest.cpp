@@ -86,7 +86,7 @@ TEST_F(Sprites, QuadCornersFollowPivotPixelsPerUnitFlipsAndTransform) {
 
 TEST_F(Sprites, ParentTransformsApplyAndTheSpriteRectChoosesTheUvs) {
     SceneObject* parent = SceneObject::create("Parent");
-    parent->transform().setLocalPosition({1, 0, 0});
+    parent->transform().setLocalPosition({0.5f, 0, 0});
     parent->transform().setLocalScale({2, 2, 1});
     auto sheet = solidTexture(400, 200, Color::white());
     auto cut = Sprite::create(sheet, Rect{100, 50, 100, 50}, {0.5f, 0.5f}, 50);  // 2 x 1 units
@@ -95,7 +95,7 @@ TEST_F(Sprites, ParentTransformsApplyAndTheSpriteRectChoosesTheUvs) {
 
     const DrawList& list = frame();
     ASSERT_EQ(list.vertices().size(), 4u);
-    expectCorners(quadCorners(list), {{{170, 380}, {570, 380}, {570, 580}, {170, 580}}});
+    expectCorners(quadCorners(list), {{{120, 380}, {520, 380}, {520, 580}, {120, 580}}});
     EXPECT_EQ(list.vertices()[0].uv, (Vec2{0.25f, 0.25f}));
     EXPECT_EQ(list.vertices()[2].uv, (Vec2{0.5f, 0.5f}));
     ASSERT_EQ(list.batches().size(), 1u);

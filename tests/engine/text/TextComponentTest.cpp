@@ -9,6 +9,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "support/TestEngine.h"
 
@@ -98,6 +100,40 @@ TEST_F(TextComponentTest, LayoutIsRemadeOnlyWhenItsInputsChange) {
 
     text.rectTransform()->setSizeDelta({60, 300});  // now it wraps
     EXPECT_GT(text.layout().lineCount, 1);
+}
+
+TEST_F(TextComponentTest, ALabelUnderAScaledCanvasIsLaidOutInItsScreenPixels) {
+    withFonts();
+    SceneObject* root = SceneObject::createUI("Canvas");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>()->setScaleFactor(2.5f);
+    SceneObject* object = SceneObject::createUI("Label", root);
+    object->rectTransform()->setSizeDelta({400, 100});
+    Text& text = *object->addComponent<Text>();
+    text.setText("Đầu");
+    text.setFontSize(20);
+    test.step();
+    EXPECT_EQ(text.pixelsPerUnit(), 2.5f);
+    EXPECT_EQ(text.layout().fontSize, 20) << "sizes stay in units";
+    const auto font = Resources::load<Font>("fonts/DejaVuSans");
+    const float lineHeight = float(font->face(50)->lineHeight());
+    EXPECT_FLOAT_EQ(text.layout().size.y, lineHeight / 2.5f) << "measured with the 50-pixel face";
+
+    root->getComponent<CanvasScaler>()->setScaleFactor(1);
+    test.step();
+    EXPECT_FLOAT_EQ(text.layout().size.y, float(font->face(20)->lineHeight())) << "laid out again for the new scale";
+}
+
+TEST_F(TextComponentTest, AClearedAtlasMakesTheLayoutAgain) {
+    withFonts();
+    Text& text = label("Tiên");
+    const auto font = Resources::load<Font>("fonts/DejaVuSans");
+    const Texture2D* page = text.layout().quads.at(0).texture;
+    const std::size_t rendered = font->atlas().renderCount();
+    font->atlas().clear();
+    EXPECT_EQ(text.layout().quads.size(), 4u);
+    EXPECT_EQ(font->atlas().renderCount(), rendered + 4) << "the glyphs are in the atlas again";
+    EXPECT_EQ(text.layout().quads.at(0).texture, page) << "pages are reused, never freed";
     text.setAlignment(TextAnchor::LowerRight);
     text.setHorizontalOverflow(HorizontalWrapMode::Overflow);
     EXPECT_EQ(text.layout().lineCount, 1);

@@ -243,6 +243,37 @@ TEST_F(TextLayoutTest, RepeatedGlyphsAreRenderedOnce) {
     EXPECT_EQ(atlas.renderCount(), rendered + 2);
 }
 
+TEST_F(TextLayoutTest, TheAtlasStaysWithinItsBudgetAcrossManySizes) {
+    GlyphAtlas& atlas = fonts.regular->atlas();
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz Đầu Tiên";
+    TextSettings settings;
+    settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+    std::size_t mostPages = 0;
+    bool cleared = false;
+    TextLayout last;
+    for (int size = 20; size <= 160; size += 2) {  // a window dragged through many scales
+        const std::uint64_t generation = atlas.generation();
+        settings.fontSize = size;
+        last = lay(alphabet, {0, 0, 20000, 400}, settings);
+        cleared = cleared || atlas.generation() != generation;
+        mostPages = std::max(mostPages, atlas.pageCount());
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_LE(mostPages, GlyphAtlas::kPageBudget + 4) << "at most one layout's worth beyond the budget";
+    // The layout made after a clear holds its own glyphs.
+    ASSERT_FALSE(last.quads.empty());
+    const GlyphQuad& quad = last.quads.front();
+    const Texture2D& page = *quad.texture;
+    float strongest = 0;
+    for (int y = 0; y < int(quad.uv.height * float(page.height())); ++y) {
+        for (int x = 0; x < int(quad.uv.width * float(page.width())); ++x) {
+            strongest = std::max(strongest, page.getPixel(int(quad.uv.x * float(page.width())) + x,
+                                                          int(quad.uv.y * float(page.height())) + y).a);
+        }
+    }
+    EXPECT_EQ(strongest, 1.0f);
+}
+
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     TextSettings settings;
     settings.bestFit = true;

@@ -19,7 +19,7 @@ GameOver* gameOver() {
 
 }  // namespace
 
-TEST(GameOverScreen, BeforeAnySaveThereIsNothingToLoadAndQuitLeadsToTheMainMenu) {
+TEST(GameOverScreen, BeforeAnySaveThereIsNothingToLoadAndQuitLeadsToTheTitle) {
     WorldFixture world;
     ASSERT_TRUE(world.enter("HomePlayer"));
     ASSERT_TRUE(world.enter("GameOver", false));
@@ -31,7 +31,7 @@ TEST(GameOverScreen, BeforeAnySaveThereIsNothingToLoadAndQuitLeadsToTheMainMenu)
     world.test().step(3);
     EXPECT_EQ(world.activeScene(), "GameOver");
     screen->quitButton->press();
-    EXPECT_TRUE(world.waitForScene("Main"));
+    EXPECT_TRUE(world.waitForScene("Title"));
 }
 
 TEST(GameOverScreen, WithASaveLoadTakesThePartyBackToTheSavedSceneAndPlace) {
@@ -52,4 +52,11 @@ TEST(GameOverScreen, WithASaveLoadTakesThePartyBackToTheSavedSceneAndPlace) {
     EXPECT_EQ(GameManager::instance->get()->currentGold, 99);
     EXPECT_NEAR(world.walker().transform().position().x, 8, 1e-4);
     EXPECT_NEAR(world.walker().transform().position().y, 8, 1e-4);
+}
+
+TEST(GameOverScreen, TheLoadingSceneWithoutASaveGoesBackToTheTitle) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("LoadingScene", false));
+    EXPECT_TRUE(world.waitForScene("Title"));
+    EXPECT_EQ(world.test().countLogged("LoadingScene :: no saved scene to load"), 1u);
 }

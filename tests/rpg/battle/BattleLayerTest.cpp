@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "overworld/markers/MarkerObjectActivator.h"
 #include "overworld/markers/QuestManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
@@ -200,4 +201,26 @@ TEST_F(BattleLayer, DefeatClearsTheMarkersAndLeavesTheBattle) {
     EXPECT_EQ(battle().battle(), nullptr);
     EXPECT_FALSE(party().battleActive);
     EXPECT_FALSE(battle().battleScene->activeSelf());
+}
+
+TEST_F(BattleLayer, BeatingTheForestMasterCompletesItsQuestAndKeepsItAway) {
+    dice.indices = {0, 0};
+    placeAt({4.5f, 15, 0});
+    world.test().stepSeconds(2);
+    ASSERT_NE(battle().battle(), nullptr);
+    const_cast<Battle*>(battle().battle())->battler(1).currentHp = 1;
+    battle().PlayerAttack("Tấn công", 1);
+    world.test().stepSeconds(6);
+    RewardScreen& rewards = *RewardScreen::instance->get();
+    ASSERT_TRUE(rewards.open());
+    EXPECT_EQ(rewards.itemText->text(), "Kiếm Đồng\n");
+    rewards.CloseRewardScreen();
+    EXPECT_TRUE(QuestManager::instance->get()->CheckIfComplete("forestMaster"));
+    EXPECT_TRUE(party().HasItem("Kiếm Đồng"));
+
+    ASSERT_TRUE(world.enter("Town"));
+    ASSERT_TRUE(world.enter("Field"));
+    const auto* watch = SceneObject::find("Forest Master Watch")->getComponent<QuestObjectActivator>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_FALSE(watch->objectToActivate->activeSelf()) << "the master stays away once beaten";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/object/SceneObject.h"
 #include "rpg/party/CharacterStatus.h"
 #include "support/TestEngine.h"
@@ -49,6 +51,15 @@ TEST(StatisticsFormulas, HpAndSpGrowthFloorTheSinglePrecisionProduct) {
         EXPECT_EQ(CharacterStatus::grownHP(c.before), c.hp) << c.before;
         EXPECT_EQ(CharacterStatus::grownSP(c.before), c.sp) << c.before;
     }
+}
+
+TEST(StatisticsFormulas, ProductsBeyondTheIntRangeAreClampedAndNotANumberIsZero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(CharacterStatus::computeEXPTable(4, 100, 1e30f), (std::vector<int>{0, 100, kMax, kMax}));
+    EXPECT_EQ(CharacterStatus::computeEXPTable(3, 100, std::numeric_limits<float>::quiet_NaN()),
+              (std::vector<int>{0, 100, 0}));
+    EXPECT_EQ(CharacterStatus::grownHP(kMax), kMax);
+    EXPECT_EQ(CharacterStatus::grownSP(kMax), kMax);
 }
 
 TEST_F(Member, OneLevelPerCallWithTheRemainderCarried) {

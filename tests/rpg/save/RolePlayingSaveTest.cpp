@@ -10,6 +10,7 @@
 #include "overworld/markers/QuestManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/save/RolePlayingSave.h"
+#include "support/RestartOptions.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldFixture.h"
 
@@ -19,12 +20,6 @@ using tunefall::test::ScratchFolder;
 using tunefall::test::WorldFixture;
 
 namespace {
-
-test::TestEngineOptions onDataFolder(const ScratchFolder& folder) {
-    test::TestEngineOptions options = test::withGameAssets();
-    options.dataDir = folder.path();
-    return options;
-}
 
 GameManager& party() { return *GameManager::instance->get(); }
 
@@ -49,7 +44,7 @@ TEST(RolePlayingSave, ANewGameStartsFromTheTemplatePartyWithEmptyBags) {
 TEST(RolePlayingSave, ANewEngineOnTheSameDataTakesUpTheWholeSave) {
     ScratchFolder folder("role-playing-save");
     {
-        WorldFixture world(onDataFolder(folder));
+        WorldFixture world(test::withGameAssetsOn(folder.path()));
         ASSERT_TRUE(world.enter("HomePlayer"));
         GameManager& manager = party();
         manager.Member(0)->level = 3;
@@ -67,7 +62,7 @@ TEST(RolePlayingSave, ANewEngineOnTheSameDataTakesUpTheWholeSave) {
         ChestManager::instance->get()->MarkChestOpened("villageChestGold");
         manager.SaveData();
     }
-    WorldFixture world(onDataFolder(folder));
+    WorldFixture world(test::withGameAssetsOn(folder.path()));
     ASSERT_TRUE(world.enter("HomePlayer"));
     GameManager& manager = party();
     EXPECT_EQ(manager.Member(0)->level, 3);

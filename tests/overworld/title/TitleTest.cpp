@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "overworld/markers/ChestManager.h"
+#include "overworld/markers/EventManager.h"
+#include "overworld/title/Credits.h"
+#include "overworld/title/TitleScreen.h"
+#include "overworld/walker/ControlManager.h"
+#include "rpg/GameManager.h"
+#include "support/RestartOptions.h"
+#include "support/ScratchFolder.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+using namespace tunefall;
+using tunefall::test::ScratchFolder;
+using tunefall::test::WorldFixture;
+
+namespace {
+
+TitleScreen& title() { return *SceneObject::find("Title Canvas")->getComponent<TitleScreen>(); }
+GameManager& party() { return *GameManager::instance->get(); }
+
+// The title's main menu, opened from the press-start line.
+void openTheMenu(WorldFixture& world) {
+    ASSERT_TRUE(world.enter("Title", false));
+    world.tap(KeyCode::Return);
+    world.test().stepSeconds(0.3);
+    ASSERT_TRUE(title().mainMenu->activeInHierarchy());
+}
+
+}  // namespace
+
+TEST(Title, WithoutASaveContinueIsDisabledAndNewGameHasTheFocus) {
+    WorldFixture world;
+    openTheMenu(world);
+    EXPECT_FALSE(title().continueBtn->interactable());
+    EXPECT_TRUE(title().newGameBtn->interactable());
+    EXPECT_FALSE(title().pressStart->activeInHierarchy());
+    title().Continue();
+    world.test().step(3);
+    EXPECT_EQ(world.activeScene(), "Title");
+}
+
+TEST(Title, TheDifficultyChoiceStaysOnConfirmAndTheNewGameStartsFromTheTemplate) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    party().currentGold = 999;
+    party().itemsHeld[0] = "Thuốc Hồi Máu";
+    ChestManager::instance->get()->MarkChestOpened("villageChestGold");
+    party().SaveData();
+    openTheMenu(world);
+    title().OpenDifficultySettings();
+    world.tap(KeyCode::Return);
+    EXPECT_TRUE(title().difficultySettings->activeInHierarchy());
+    EXPECT_FALSE(title().mainMenu->activeInHierarchy()) << "confirm on the difficulty choice reopens nothing";
+    title().NewGame(2);
+    ASSERT_TRUE(world.waitForScene("HomePlayer"));
+    world.test().step(2);
+    EXPECT_EQ(party().currentGold, 50);
+    EXPECT_EQ(party().itemsHeld[0], "");
+    EXPECT_FALSE(party().IsInParty(1));
+    EXPECT_TRUE(party().hard);
+    EXPECT_FALSE(party().normal);
+    EXPECT_FALSE(ChestManager::instance->get()->CheckIfOpened("villageChestGold"));
+    const Vec3 start = SceneObject::find("Player Start")->transform().position();
+    EXPECT_NEAR(world.walker().transform().position().x, start.x, 1e-3);
+    EXPECT_NEAR(world.walker().transform().position().y, start.y, 1e-3);
+}
+
+TEST(Title, ContinueAfterARestartTakesUpTheSavedSceneAndPlaceAtTheSavedDifficulty) {
+    ScratchFolder folder("title-continue");
+    {
+        WorldFixture world(test::withGameAssetsOn(folder.path()));
+        ASSERT_TRUE(world.enter("Town"));
+        ASSERT_TRUE(world.test().stepUntil([&] { return world.walker().canMove; }));
+        world.walker().PlaceAt({7.5f, 6.5f, 0});
+        party().currentGold = 321;
+        party().SetDifficulty(0);
+        party().SaveData();
+    }
+    WorldFixture world(test::withGameAssetsOn(folder.path()));
+    openTheMenu(world);
+    EXPECT_TRUE(title().continueBtn->interactable());
+    title().Continue();
+    ASSERT_TRUE(world.waitForScene("Town"));
+    world.test().step(2);
+    EXPECT_EQ(party().currentGold, 321);
+    EXPECT_TRUE(party().easy);
+    EXPECT_NEAR(world.walker().transform().position().x, 7.5f, 1e-3);
+    EXPECT_NEAR(world.walker().transform().position().y, 6.5f, 1e-3);
+}
+
+TEST(Title, DeletingTheSaveKeepsTheRhythmGamesProgress) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    EventManager::instance->get()->MarkEventComplete("metElder");
+    party().SaveData();
+    Prefs::setInt("tutorial", 1);
+    openTheMenu(world);
+    title().DeletePrefs();
+    EXPECT_FALSE(GameManager::HasSave());
+    EXPECT_FALSE(Prefs::hasKey("EventMarker_metElder"));
+    EXPECT_FALSE(Prefs::hasKey("Player_Zuvo_Level"));
+    EXPECT_EQ(Prefs::getInt("tutorial"), 1);
+    EXPECT_FALSE(title().continueBtn->interactable());
+}
+
+TEST(Title, TheCreditsTakeTheRolePlayingLayerDownOnceAndANewGameBuildsItAgain) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    EventManager::instance->get()->MarkEventComplete("metElder");
+    ASSERT_TRUE(world.enter("Credits", false));
+    world.tap(KeyCode::Return);
+    Credits* credits = SceneObject::find("Credits Canvas")->getComponent<Credits>();
+    EXPECT_TRUE(credits->ending());
+    world.test().stepSeconds(2);
+    world.tap(KeyCode::Return);  // a second confirm starts nothing anew
+    ASSERT_TRUE(world.waitForScene("Title", 20));
+    EXPECT_FALSE(GameManager::instance->get());
+    EXPECT_FALSE(PlayerController::instance->get());
+    world.test().stepSeconds(4);
+    EXPECT_FALSE(SceneObject::find("Credits Canvas")) << "the credits go once they have faded back in";
+    openTheMenu(world);
+    title().NewGame(1);
+    ASSERT_TRUE(world.waitForScene("HomePlayer"));
+    world.test().step(2);
+    ASSERT_TRUE(GameManager::instance->get());
+    EXPECT_FALSE(EventManager::instance->get()->CheckIfComplete("metElder"));
+    EXPECT_FALSE(world.test().loggedContaining("there is no scene"));
+}
