@@ -4,6 +4,8 @@
 #include "core/GameInput.h"
 #include "core/ObjectFileStore.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/ScenePrefetch.h"
+#include "rhythm/PlayStage.h"
 #include "services/BackendSettings.h"
 
 namespace tunefall {
@@ -18,6 +20,7 @@ void bootGame(engine::Engine& engine) {
     ObjectFileStore::instance().setFolder(engine.config().dataDir);
     ObjectFileStore::instance().setWritable(engine.dataFolder().writable());
     BackendSettings::use(BackendSettings::load(engine.config().dataDir));
+    engine::setStartTemplates(playSceneStartTemplates);
 }
 
 }  // namespace tunefall

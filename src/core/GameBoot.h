@@ -11,8 +11,9 @@ namespace tunefall {
 void configureEngine(engine::EngineConfig& config);
 
 // Puts the game's statics in their start-up state for a newly started
-// engine, points the game's file stores at its data folder and reads the
-// deployment settings of the backend.
+// engine, points the game's file stores at its data folder, reads the
+// deployment settings of the backend and names the play scene's stage to
+// the engine's asynchronous loads.
 void bootGame(engine::Engine& engine);
 
 }  // namespace tunefall

@@ -21,6 +21,7 @@
 #include "rhythm/LevelController.h"
 #include "rhythm/MapData.h"
 #include "rhythm/MusicController.h"
+#include "rhythm/PlayStage.h"
 #include "rhythm/TextScoreBonusEffect.h"
 #include "services/AdsManager.h"
 #include "services/GameStatic.h"
@@ -136,15 +137,16 @@ void GameController::buildStage(const Song& song) {
         mapData = findFirstActive<MapData>();
         return;
     }
-    SceneObject* stage = instantiate("maps/" + song.id, &background->sceneObject());
+    const std::string stageName = stageTemplateName(song);
+    SceneObject* stage = instantiate(stageName, &background->sceneObject());
     if (!stage) {
-        Log::error("GameController: the stage \"maps/" + song.id + "\" is missing; playing without singers");
+        Log::error("GameController: the stage \"" + stageName + "\" is missing; playing without singers");
         return;
     }
     stage->setActive(true);
     mapData = stage->getComponent<MapData>();
     if (!mapData) {
-        Log::error("GameController: the stage \"maps/" + song.id + "\" has no MapData");
+        Log::error("GameController: the stage \"" + stageName + "\" has no MapData");
         return;
     }
     if (!mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = findFirstActive<TextScoreBonusEffect>();

@@ -26,6 +26,7 @@
 #include "rhythm/LevelController.h"
 #include "rhythm/MapData.h"
 #include "rhythm/MusicController.h"
+#include "rhythm/PlayStage.h"
 #include "services/AdsManager.h"
 #include "services/GameStatic.h"
 #include "services/UserLocalData.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr float kBeforeLoadingSeconds = 1;
 constexpr float kBeforeAdSeconds = 0.6f;
 constexpr float kBeforeLeavingSeconds = 1;
-const char* const kPlayScene = "Game";
 
 SceneManager* sceneManager() {
     Engine* engine = Engine::current();
@@ -110,7 +110,7 @@ void GameController::NextLevel() {
 Routine GameController::NextLevelRoutine() {
     SceneManager* scenes = sceneManager();
     if (!scenes) co_return;
-    SceneLoad load = scenes->loadSceneAsync(kPlayScene);
+    SceneLoad load = scenes->loadSceneAsync(kPlaySceneName);
     load.setAllowSceneActivation(false);
     co_await wait::seconds(kBeforeLoadingSeconds);
     startLoadingOverlay();
@@ -168,7 +168,7 @@ Routine GameController::LeaveRoutine(std::string sceneName) {
 void GameController::ReloadScene() {
     stopBackgroundMusic();
     if (musicController) musicController->PauseMusic();
-    loadScene(kPlayScene);
+    loadScene(std::string(kPlaySceneName));
 }
 
 void GameController::PreGameOver() {

@@ -48,6 +48,22 @@ TEST_F(ScenePrefetch, FindsTheImagesNamedDirectlyThroughTemplatesAndThroughSprit
               (std::vector<std::string>{"ui/drawn", "ui/inner", "ui/plain", "ui/sheet", "ui/sidecar"}));
 }
 
+TEST_F(ScenePrefetch, FollowsAnimatorsIntoTheirClipsAndTakesTemplatesNamedFromOutside) {
+    for (const char* name : {"singer/idle_0", "singer/idle_1", "stage/picture", "ui/plain"}) writeImage(name);
+    test.writeAsset("singer/idle.anim.json", R"({"spriteFrames": [{"keys": [
+        {"time": 0, "sprite": "singer/idle_0"}, {"time": 0.3, "sprite": "singer/idle_1"}]}]})");
+    test.writeAsset("singer/singer.controller.json", R"({"layers": [{"states": [{"clip": "singer/idle"}]}]})");
+    test.writeAsset("Stage.template.json", R"({"root": {"name": "Stage", "components": [
+        {"type": "SpriteRenderer", "sprite": "stage/picture"}, {"type": "Animator", "controller": "singer/singer"}]}})");
+    std::vector<std::string> names;
+    const std::vector<std::string> stage{"Stage"};
+    for (const PrefetchedImage& image : prefetchImages(Json::parse(R"({"objects": ["ui/plain"]})"), test.assetsDir(), stage)) {
+        names.push_back(image.name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"singer/idle_0", "singer/idle_1", "stage/picture", "ui/plain"}));
+}
+
 TEST_F(ScenePrefetch, LeavesUnsafeMissingAndBrokenNamesAndTemplateLoopsAlone) {
     writeImage("ui/plain");
     test.writeAsset("ui/broken.png", "not an image");
@@ -80,6 +96,27 @@ TEST_F(ScenePrefetch, AnAsyncLoadDecodesTheScenesImagesOnItsWorkerForTheMainThre
     EXPECT_TRUE(prefetchedTextures::waiting(unused));
     test.engine().scenes().loadSceneAsync("Pictures");
     EXPECT_FALSE(prefetchedTextures::waiting(unused)) << "what a scene left unclaimed goes at the next load";
+}
+
+TEST_F(ScenePrefetch, AnAsyncLoadAlsoDecodesTheImagesOfTheTemplatesItsSceneStartsWith) {
+    writeImage("stage/picture", 4);
+    test.writeAsset("maps/Stage.template.json", R"({"root": {"name": "Stage", "components": [
+        {"type": "SpriteRenderer", "sprite": "stage/picture"}]}})");
+    test.writeAsset("scenes/Empty.scene.json", R"({"objects": []})");
+    std::vector<std::string> askedFor;
+    setStartTemplates([&](std::string_view scene) {
+        askedFor.emplace_back(scene);
+        return std::vector<std::string>{"maps/Stage"};
+    });
+    SceneLoad load = test.engine().scenes().loadSceneAsync("Empty");
+    EXPECT_EQ(askedFor, (std::vector<std::string>{"Empty"})) << "asked when the load is requested";
+    load.setAllowSceneActivation(false);
+    for (int i = 0; i < 600 && load.progress() < 0.9f; ++i) test.step();
+    EXPECT_TRUE(prefetchedTextures::waiting(test.assetsDir() / "stage/picture.png"));
+    load.setAllowSceneActivation(true);
+    test.step();
+    EXPECT_EQ(Resources::load<Texture2D>("stage/picture")->width(), 4);
+    EXPECT_FALSE(prefetchedTextures::waiting(test.assetsDir() / "stage/picture.png"));
 }
 
 }  // namespace

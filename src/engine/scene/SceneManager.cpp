@@ -104,10 +104,12 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
     load.operation = operation;
     // Images left over from the last load are dropped before this one's come.
     prefetchedTextures::clear();
-    load.document = std::async(std::launch::async, [path = *file, assets = Resources::root()] {
+    std::vector<std::string> templates = startTemplatesOf(name);
+    load.document = std::async(std::launch::async, [path = *file, assets = Resources::root(),
+                                                    templates = std::move(templates)] {
         Result<Json> document = readJsonFile(path);
         if (document) {
-            for (PrefetchedImage& image : prefetchImages(document.value(), assets)) {
+            for (PrefetchedImage& image : prefetchImages(document.value(), assets, templates)) {
                 prefetchedTextures::put(image.file, std::move(image.texture));
             }
         }

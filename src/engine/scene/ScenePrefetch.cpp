@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/RunLocal.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/resources/Resources.h"
@@ -17,6 +18,10 @@ constexpr std::size_t kMaxNameLength = 200;
 // Deeper values are not looked into (authored files are far shallower).
 constexpr int kMaxDepth = 64;
 constexpr std::array<std::string_view, 2> kImageExtensions{".png", ".jpg"};
+// Asset files whose texts may name more images.
+constexpr std::array<std::string_view, 3> kFollowedExtensions{".template.json", ".controller.json", ".anim.json"};
+
+RunLocal<StartTemplates> startTemplates;
 
 bool isSafeName(std::string_view name) { return name.size() <= kMaxNameLength && Resources::isSafeName(name); }
 
@@ -25,6 +30,7 @@ public:
     explicit Prefetcher(const std::filesystem::path& root) : root_(root) {}
 
     void walk(const Json& value, int depth = 0);
+    void consider(const std::string& text);
     std::vector<PrefetchedImage> take() { return std::move(images_); }
 
 private:
@@ -35,13 +41,12 @@ private:
         std::error_code ignored;
         return std::filesystem::is_regular_file(file, ignored);
     }
-    void consider(const std::string& text);
     void followSpriteFile(const std::filesystem::path& file, std::string_view defaultImage);
     void decode(const std::string& name);
 
     std::filesystem::path root_;
     std::set<std::string, std::less<>> seen_, decoded_;
-    int templates_ = 0;
+    int followed_ = 0;
     std::vector<PrefetchedImage> images_;
 };
 
@@ -63,9 +68,11 @@ void Prefetcher::consider(const std::string& text) {
         if (const auto file = fileOf(sheet, ".sheet.json"); exists(file)) followSpriteFile(file, sheet);
         return;
     }
-    if (const auto file = fileOf(text, ".template.json"); exists(file) && templates_ < kMaxPrefetchedTemplates) {
-        ++templates_;
-        if (Result<Json> document = readJsonFile(file)) walk(document.value());
+    for (std::string_view extension : kFollowedExtensions) {
+        if (const auto file = fileOf(text, extension); exists(file) && followed_ < kMaxPrefetchedFiles) {
+            ++followed_;
+            if (Result<Json> document = readJsonFile(file)) walk(document.value());
+        }
     }
     if (const auto file = fileOf(text, ".sprite.json"); exists(file)) {
         followSpriteFile(file, text);
@@ -101,10 +108,19 @@ void Prefetcher::decode(const std::string& name) {
 
 }  // namespace
 
-std::vector<PrefetchedImage> prefetchImages(const Json& scene, const std::filesystem::path& assetsRoot) {
+std::vector<PrefetchedImage> prefetchImages(const Json& scene, const std::filesystem::path& assetsRoot,
+                                            std::span<const std::string> alsoNamed) {
     Prefetcher prefetcher(assetsRoot);
     prefetcher.walk(scene);
+    for (const std::string& name : alsoNamed) prefetcher.consider(name);
     return prefetcher.take();
+}
+
+void setStartTemplates(StartTemplates names) { *startTemplates = std::move(names); }
+
+std::vector<std::string> startTemplatesOf(std::string_view scene) {
+    const StartTemplates& names = *startTemplates;
+    return names ? names(scene) : std::vector<std::string>();
 }
 
 }  // namespace engine

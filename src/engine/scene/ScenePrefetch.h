@@ -5,15 +5,20 @@
 //
 // A text of the scene names an image when an image, a sprite sidecar or a
 // sprite sheet of that name exists (the sprite files' "image" is followed);
-// a text naming a template is followed into the template file. Each name is
-// looked at once, and at most kMaxPrefetchedTemplates templates are read.
+// a text naming a template, an animator controller or an animation clip is
+// followed into its file (so a singer's frames come with its animator).
+// Each name is looked at once, and at most kMaxPrefetchedFiles such files
+// are read.
 //
 // Runs off the main thread, so it touches only files, JSON and the image
 // decoder, never the engine. It reports nothing: whatever it cannot read is
 // left to the main thread's own load, which says why.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Schema.h"
@@ -28,8 +33,19 @@ struct PrefetchedImage {
     std::shared_ptr<const Texture2D> texture;
 };
 
-constexpr int kMaxPrefetchedTemplates = 256;
+constexpr int kMaxPrefetchedFiles = 256;
 
-std::vector<PrefetchedImage> prefetchImages(const Json& scene, const std::filesystem::path& assetsRoot);
+// The images of scene and of the templates alsoNamed, found as above.
+std::vector<PrefetchedImage> prefetchImages(const Json& scene, const std::filesystem::path& assetsRoot,
+                                            std::span<const std::string> alsoNamed = {});
+
+// Templates a scene instantiates as it starts though its file does not name
+// them (the game picks them: a stage for the song, say). An asynchronous
+// load asks for them on the main thread when it is requested and prefetches
+// their images with the scene's. Set for the engine's run (RunLocal.h);
+// none by default.
+using StartTemplates = std::function<std::vector<std::string>(std::string_view scene)>;
+void setStartTemplates(StartTemplates names);
+std::vector<std::string> startTemplatesOf(std::string_view scene);
 
 }  // namespace engine
