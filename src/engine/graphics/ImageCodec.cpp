@@ -141,9 +141,13 @@ Result<RgbaImage> decodeImage(std::span<const std::uint8_t> encoded, std::size_t
     SurfacePtr decoded{IMG_LoadTyped_RW(source, 1, format == ImageFormat::Png ? "PNG" : "JPG")};
     if (!decoded) return Error{sdlError("cannot decode image")};
     if (decoded->w != width || decoded->h != height) return Error{"decoded size differs from the image header"};
-    SurfacePtr rgba{SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-    if (!rgba) return Error{sdlError("cannot convert image to RGBA")};
-    return copyPixels(*rgba);
+    // Most PNGs decode as RGBA already; the rest are converted, the decoded
+    // surface freed before the copy: a picture is held at most twice at once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded.get())) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return Error{sdlError("cannot convert image to RGBA")};
+    }
+    return copyPixels(*decoded);
 }
 
 Result<std::vector<std::uint8_t>> encodePng(std::span<const std::uint8_t> pixels, int width, int height) {
