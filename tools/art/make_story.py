@@ -21,15 +21,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import rpg_sounds  # noqa: E402
 import story_party  # noqa: E402
 from ui_nodes import button, call, camera, canvas, event_system, image, rect, stretch, text, ui, write_json  # noqa: E402
 
-GAME_OVER_MUSIC = 0
+GAME_OVER_MUSIC = rpg_sounds.BGM["GAME_OVER"]
 MAIN_MENU_SCENE = "Title"
 HUB_SCENE = "Main"
 NEW_GAME_SCENE = "HomePlayer"
-TITLE_MUSIC = 0
-CREDITS_MUSIC = 0
+TITLE_MUSIC = rpg_sounds.BGM["TITLE"]
+CREDITS_MUSIC = rpg_sounds.BGM["NIGHT"]
 LOADING_SCENE = "LoadingScene"
 # The map props make_story_art.py draws, at the maps' 64 pixels per unit.
 PROPS = [("save_crystal", (64, 96), [0.5, 0.1]), ("chest_closed", (64, 64), [0.5, 0.5]),

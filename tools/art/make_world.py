@@ -21,6 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import rpg_sounds  # noqa: E402
 import story_ui  # noqa: E402
 import world_maps  # noqa: E402
 import world_tiles  # noqa: E402
@@ -232,6 +233,8 @@ class MapBuilder:
                 "randomBattles": [{"enemies": enemies, "rewardXP": xp, "rewardGold": gold, "rewardItems": items,
                                    "rewardEquipItems": equipment} for enemies, xp, gold, items, equipment in battles],
                 "battleBG": "rpg/battle/boss_bg" if boss else "rpg/battle/field_bg",
+                "battleMusicIntro": rpg_sounds.BGM["BATTLE_INTRO"], "battleMusic": rpg_sounds.BGM["BATTLE"],
+                "victoryMusicIntro": rpg_sounds.BGM["VICTORY_INTRO"], "victoryMusic": rpg_sounds.BGM["VICTORY"],
                 "activateOnEnter": bool(boss), "singleBattle": bool(boss), "noRetreat": bool(boss)}
         if quest:
             zone.update({"completeQuest": True, "QuestToComplete": quest})
@@ -462,7 +465,7 @@ def main():
         write_json(os.path.join(ASSETS, "scenes", spec["scene"] + ".scene.json"), builder.scene())
     write_json(os.path.join(rpg, "UIScreen.template.json"), ui_screen())
     write_json(os.path.join(rpg, "Player.template.json"), player())
-    write_json(os.path.join(rpg, "AudioManager.template.json"), manager("Audio Manager", {"type": "AudioManager"}))
+    write_json(os.path.join(rpg, "AudioManager.template.json"), rpg_sounds.audio_manager_template())
     write_json(os.path.join(rpg, "ControlManager.template.json"),
                manager("Control Manager", {"type": "ControlManager", "mobile": True}))
     write_json(os.path.join(rpg, "DirectionalLight.template.json"), light())

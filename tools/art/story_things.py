@@ -2,6 +2,7 @@
 the save crystal, the automatic save zone, characters who speak in the
 dialog box, chests, pushable blocks and a lever that lays a bridge.
 world_maps.py places them."""
+import rpg_sounds
 
 
 def save_point(m, x, y):
@@ -56,7 +57,8 @@ def chest(m, chest_id, x, y, item=None, gold=0):
     m.objects.append({"name": "Chest " + chest_id, "position": m.world(x, y), "components": [
         {"type": "BoxCollider2D", "size": [1.6, 1.6], "isTrigger": True},
         dict({"type": "Chest", "chestID": chest_id, "open": {"ref": opened}, "closed": {"ref": closed},
-              "openObject": {"ref": shown}, "closedObject": {"ref": shut}, "openSound": 0, "collectSound": 1},
+              "openObject": {"ref": shown}, "closedObject": {"ref": shut}, "openSound": rpg_sounds.SFX["CHEST_OPEN"],
+              "collectSound": rpg_sounds.SFX["ITEM_GET"]},
              **holding),
         {"type": "ChestObjectActivator", "id": shown, "objectToActivate": {"ref": opened}},
         {"type": "ChestObjectActivator", "id": shut, "objectToActivate": {"ref": closed}, "activeIfComplete": False}],

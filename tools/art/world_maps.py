@@ -19,13 +19,13 @@ are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+import rpg_sounds
 import town_screens
 
 import story_party
 import story_things
 
-# The night scene's music: an index of the role-playing sound service.
-NIGHT_MUSIC = 0
+NIGHT_MUSIC = rpg_sounds.BGM["NIGHT"]
 
 VILLAGE_ROWS = [
     "TTTTTTTTTT::TTTTTT~~TTTT",

@@ -18,12 +18,12 @@ RATE = 44100
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Audio")
 
 
-def tone(frequencies, seconds, attack=0.005, decay=8.0, volume=0.5, noise=0.0, seed=1):
+def tone(frequencies, seconds, attack=0.005, decay=8.0, volume=0.5, noise=0.0, seed=1, rate=RATE):
     """A sum of sines with a quick attack and an exponential decay."""
     samples = array.array("h")
     state = seed
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
+    for i in range(int(rate * seconds)):
+        t = i / rate
         envelope = min(1.0, t / attack) * math.exp(-decay * t)
         value = sum(math.sin(2 * math.pi * f * t) for f in frequencies) / len(frequencies)
         if noise:
@@ -41,17 +41,17 @@ def sequence(*parts):
     return samples
 
 
-def glide(start, end, seconds, volume=0.5):
+def glide(start, end, seconds, volume=0.5, rate=RATE):
     """A tone whose pitch slides exponentially from start to end, fading out."""
     samples = array.array("h")
     phase = 0.0
-    count = int(RATE * seconds)
+    count = int(rate * seconds)
     for i in range(count):
         progress = i / count
         frequency = start * (end / start) ** progress
-        phase += 2 * math.pi * frequency / RATE
+        phase += 2 * math.pi * frequency / rate
         value = math.sin(phase) + 0.3 * math.sin(2 * phase)
-        envelope = min(1.0, i / (RATE * 0.01)) * (1 - progress) ** 1.5
+        envelope = min(1.0, i / (rate * 0.01)) * (1 - progress) ** 1.5
         samples.append(int(max(-1.0, min(1.0, value / 1.3 * envelope * volume)) * 32767))
     return samples
 
@@ -87,18 +87,18 @@ def sad_bed(seconds_per_chord=2.0, volume=0.4):
     return samples
 
 
-def chime(frequencies, step_seconds, ring_seconds, volume=0.45):
+def chime(frequencies, step_seconds, ring_seconds, volume=0.45, rate=RATE):
     """Bell-like notes struck one after another, each ringing on under the next."""
-    count = int(RATE * (step_seconds * (len(frequencies) - 1) + ring_seconds))
+    count = int(rate * (step_seconds * (len(frequencies) - 1) + ring_seconds))
     mix = [0.0] * count
     for index, frequency in enumerate(frequencies):
-        start = int(RATE * step_seconds * index)
+        start = int(rate * step_seconds * index)
         for i in range(count - start):
-            t = i / RATE
+            t = i / rate
             envelope = min(1.0, t / 0.002) * math.exp(-4.5 * t)
             bell = math.sin(2 * math.pi * frequency * t) + 0.35 * math.sin(2 * math.pi * 2.76 * frequency * t) * math.exp(-9 * t)
             mix[start + i] += bell * envelope
-    fade = int(RATE * 0.05)
+    fade = int(rate * 0.05)
     samples = array.array("h")
     for i, value in enumerate(mix):
         tail = min(1.0, (count - i) / fade)
@@ -106,12 +106,12 @@ def chime(frequencies, step_seconds, ring_seconds, volume=0.45):
     return samples
 
 
-def write(name, samples):
+def write(name, samples, rate=RATE):
     os.makedirs(OUT, exist_ok=True)
     with wave.open(os.path.join(OUT, name + ".wav"), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(RATE)
+        out.setframerate(rate)
         out.writeframes(samples.tobytes())
 
 

@@ -1,5 +1,7 @@
 #include "overworld/saving/Save.h"
 
+#include "core/AudioManager.h"
+#include "core/RolePlayingSounds.h"
 #include "engine/input/Input.h"
 #include "engine/object/ComponentType.h"
 #include "overworld/markers/ChestManager.h"
@@ -74,6 +76,7 @@ void Save::SaveGame() {
     indicator_ = startRoutine(SavingCo());
     // One transaction: the party, the bags, gold and the three marker lists.
     if (GameManager* manager = GameManager::instance->get()) manager->SaveData();
+    if (AudioManager* sound = AudioManager::instance->get()) sound->PlaySFX(rpg_sound::kSave);
     CloseSavePromt();
     CloseSaveMenu();
 }

@@ -1,6 +1,7 @@
 // The member's commands on the battle layer: attack and skill with their
 // target choice, battle items with the member choice, and cancelling one
 // step back. Each only acts while the rules accept a command for this turn.
+#include "core/RolePlayingSounds.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -21,8 +22,6 @@ namespace tunefall {
 namespace {
 
 using namespace engine;
-
-constexpr int kCancelSound = 3;
 
 int costOf(const std::vector<BattleSkill>& skillList, const std::string& name) {
     int cost = 0;
@@ -179,7 +178,11 @@ void BattleManager::UseItem(int partyPosition) {
     PartyBags bags = manager->Bags();
     const Item* used = activeItem_;
     const std::optional<unsigned> serial = battle_->useItem(*used, target, bags);
-    if (!serial) return;  // refused: the member choice stays open
+    if (!serial) {
+        playSoundEffect(rpg_sound::kCancel);  // refused: the member choice stays open
+        return;
+    }
+    playSoundEffect(rpg_sound::kHeal);
     if (!bags.has(used->itemName)) activeItem_ = nullptr;
     showMenu(targetCharacterMenu, false);
     showMenu(itemMenu, false);
@@ -205,7 +208,7 @@ bool BattleManager::cancelPressed() const {
 
 void BattleManager::Cancel() {
     if (!battle_ || !battle_->acceptsCommand()) return;
-    playSoundEffect(kCancelSound);
+    playSoundEffect(rpg_sound::kCancel);
     if (menuOpen(targetCharacterMenu)) {
         showMenu(targetCharacterMenu, false);
         ShowItems();

@@ -1,5 +1,6 @@
 #include "rpg/battle/RewardScreen.h"
 
+#include "core/RolePlayingSounds.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
 #include "overworld/markers/QuestManager.h"
@@ -8,12 +9,19 @@
 #include "rpg/GameManager.h"
 #include "rpg/battle/FieldMusic.h"
 #include "rpg/battle/PartyOf.h"
+#include "rpg/party/CharacterStatus.h"
 #include "rpg/shop/MessageLine.h"
 
 namespace tunefall {
 namespace {
 
 const bool registered = engine::ComponentType::registerType<RewardScreen>();
+
+int levelsOf(const std::vector<PartyMember>& party) {
+    int levels = 0;
+    for (const PartyMember& member : party) levels += member.status ? member.status->level : 0;
+    return levels;
+}
 
 }  // namespace
 
@@ -41,8 +49,11 @@ void RewardScreen::CloseRewardScreen() {
     GameManager* manager = GameManager::instance->get();
     if (manager) {
         PartyBags bags = manager->Bags();
-        const std::string overflow = grantRewards(rewards_, partyOf(*manager), bags, manager->currentGold);
+        const std::vector<PartyMember> party = partyOf(*manager);
+        const int levelsBefore = levelsOf(party);
+        const std::string overflow = grantRewards(rewards_, party, bags, manager->currentGold);
         if (MessageLine* line = messageLine.get(); line && !overflow.empty()) line->Show(overflow);
+        if (levelsOf(party) > levelsBefore) playSoundEffect(rpg_sound::kLevelUp);
     }
     rewards_ = {};
     if (engine::SceneObject* panel = rewardScreen.get()) panel->setActive(false);

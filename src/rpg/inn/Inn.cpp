@@ -1,5 +1,6 @@
 #include "rpg/inn/Inn.h"
 
+#include "core/RolePlayingSounds.h"
 #include "core/sceneflow/ScreenFade.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -17,9 +18,6 @@ namespace {
 using namespace engine;
 
 const bool registered = ComponentType::registerType<Inn>();
-
-constexpr int kCancelSound = 3;
-constexpr int kRestSound = 6;
 
 void setMenuFlags(bool open) {
     if (GameManager* manager = GameManager::instance->get()) manager->gameMenuOpen = manager->innActive = open;
@@ -74,7 +72,7 @@ Routine Inn::StayCo() {
     if (SceneObject* menu = innMenu.get()) menu->setActive(false);
     if (ScreenFade* fade = ScreenFade::instance->get()) fade->FadeToBlack();
     co_await wait::seconds(1.5);
-    playSoundEffect(kRestSound);
+    playSoundEffect(rpg_sound::kRest);
     co_await wait::seconds(1);
     if (ScreenFade* fade = ScreenFade::instance->get()) fade->FadeFromBlack();
     co_await wait::seconds(1);
@@ -100,7 +98,7 @@ void Inn::onUpdate() {
     if (!open() || staying_) return;
     if (!Input::getButtonDown("RPGCanclePC") && !Input::getButtonDown("RPGCancleJoy")) return;
     if (innPrompt && innPrompt->activeSelf()) {
-        playSoundEffect(kCancelSound);
+        playSoundEffect(rpg_sound::kCancel);
         CloseInnPrompt();
         return;
     }

@@ -1,5 +1,6 @@
 #include "rpg/shop/Shop.h"
 
+#include "core/RolePlayingSounds.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
@@ -17,8 +18,6 @@ namespace {
 using namespace engine;
 
 const bool registered = ComponentType::registerType<Shop>();
-
-constexpr int kCancelSound = 3;
 
 void setText(const Ref<Text>& label, const std::string& text) {
     if (Text* shown = label.get()) shown->setText(text);
@@ -184,6 +183,7 @@ void Shop::BuyItem() {
     if (Button* button = buyItemButton.get()) button->setInteractable(false);
     PartyBags bags = manager->Bags();
     const Purchase purchase = buy(selectedItem_, manager->currentGold, bags);
+    if (purchase == Purchase::Bought) playSoundEffect(rpg_sound::kBuy);
     if (MessageLine* line = messageLine.get(); line && !purchaseMessage(purchase).empty()) {
         line->Show(purchaseMessage(purchase));
     }
@@ -197,6 +197,7 @@ void Shop::SellItem() {
     const Item* sold = selectedItem_;
     PartyBags bags = manager->Bags();
     if (!sell(sold, manager->currentGold, bags)) return;
+    playSoundEffect(rpg_sound::kBuy);
     refreshGold();
     const bool items = shown(sellMenu);
     if (items) {
@@ -241,7 +242,7 @@ void Shop::onUpdate() {
 }
 
 void Shop::cancel() {
-    playSoundEffect(kCancelSound);
+    playSoundEffect(rpg_sound::kCancel);
     if (shown(buyPrompt) || shown(sellPrompt) || shown(sellEquipItemsPrompt)) {
         CloseBuyPrompt();
         CloseSellPromt();

@@ -210,7 +210,7 @@ TEST_F(BattleLayer, BeatingTheForestMasterCompletesItsQuestAndKeepsItAway) {
     ASSERT_NE(battle().battle(), nullptr);
     const_cast<Battle*>(battle().battle())->battler(1).currentHp = 1;
     battle().PlayerAttack("Tấn công", 1);
-    world.test().stepSeconds(6);
+    world.test().stepSeconds(9);  // the blow, the victory fanfare, the fade
     RewardScreen& rewards = *RewardScreen::instance->get();
     ASSERT_TRUE(rewards.open());
     EXPECT_EQ(rewards.itemText->text(), "Kiếm Đồng\n");

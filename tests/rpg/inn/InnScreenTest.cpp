@@ -3,6 +3,8 @@
 #include "engine/object/SceneObject.h"
 #include "rpg/GameManager.h"
 #include "rpg/inn/Inn.h"
+#include "core/RolePlayingSounds.h"
+#include "support/RolePlayingSounds.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -51,7 +53,9 @@ TEST_F(InnScreen, TheExactPriceRestoresEveryMemberJoinedOrNot) {
     EXPECT_TRUE(everyoneRestored());
     EXPECT_FALSE(party().IsInParty(2)) << "the restored include a member who has not joined";
     EXPECT_EQ(party().currentGold, 0);
-    world.test().stepSeconds(3.6);
+    world.test().stepSeconds(1.55);
+    EXPECT_TRUE(test::effectPlaying(rpg_sound::kRest)) << "the night's lullaby behind the black";
+    world.test().stepSeconds(2.05);
     EXPECT_FALSE(inn().open());
     EXPECT_FALSE(party().innActive);
     EXPECT_FALSE(party().gameMenuOpen);

@@ -5,6 +5,8 @@
 #include "rpg/GameManager.h"
 #include "rpg/shop/MessageLine.h"
 #include "rpg/shop/Shop.h"
+#include "core/RolePlayingSounds.h"
+#include "support/RolePlayingSounds.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -64,6 +66,7 @@ TEST_F(ShopScreen, BuyingAsATableOfGoldAndBags) {
         shop().BuyItem();
         EXPECT_EQ(party().currentGold, c.goldAfter) << c.what;
         EXPECT_EQ(party().HasItem(kPotion), c.stored) << c.what;
+        EXPECT_EQ(test::effectPlaying(rpg_sound::kBuy), c.stored) << c.what << ": the coins ring only for a sale";
         EXPECT_EQ(shopText("SafeArea/Shop Menu/Gold"), std::to_string(c.goldAfter) + "g") << c.what;
         MessageLine& line = *shop().messageLine;
         EXPECT_EQ(line.shown(), !c.message.empty()) << c.what;
