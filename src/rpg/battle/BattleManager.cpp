@@ -79,6 +79,8 @@ void BattleManager::describe(Schema<BattleManager>& s) {
         .field("battleUseButtonText", &BattleManager::battleUseButtonText)
         .field("battleItemName", &BattleManager::battleItemName)
         .field("battleItemDescription", &BattleManager::battleItemDescription)
+        .field("battleItemSprite", &BattleManager::battleItemSprite)
+        .field("useItemButton", &BattleManager::useItemButton)
         .field("targetCharacterName", &BattleManager::targetCharacterName)
         .field("targetCharacterButtons", &BattleManager::targetCharacterButtons)
         .field("characterName", &BattleManager::characterName)
