@@ -24,6 +24,8 @@ TEST(PlayStage, AnAsyncLoadOfThePlaySceneDecodesTheSongsStagePictureBeforeTheSce
     const auto picture = play.test().assetsDir() / ("play/stage_" + song + ".png");
     EXPECT_TRUE(engine::prefetchedTextures::waiting(picture));
     load.setAllowSceneActivation(true);
+    play.test().step();
+    ASSERT_NE(GameController::THIS->get(), nullptr);
     ASSERT_TRUE(play.waitUntilPlaying());
     EXPECT_EQ(play.controller().songID, song);
     EXPECT_FALSE(engine::prefetchedTextures::waiting(picture)) << "the stage took the decoded picture";
