@@ -75,24 +75,28 @@ def bar(id, color, size, x, y):
                                            id=id + "-fill")])])
 
 
+def heading(f, x, y):
+    """A member's name, level caption and level, on one line from x."""
+    return [at("Name", (250, 44), x, y, [fitted(f + "-name", 30, FRAME, fontStyle="bold")]),
+            at("Level Caption", (60, 40), 400, y, [label("", "Cấp", 24, "#CFE0FF")]),
+            at("Level", (80, 40), 460, y, [label(f + "-level", "", 28, fontStyle="bold")])]
+
+
+def gauge(f, kind, caption, colour, bar_colour, x, y):
+    """A caption, its "value / maximum" text and its bar, on one line from x."""
+    return [at(caption + " Caption", (55, 30), x, y, [label("", caption, 22, colour)]),
+            at(caption, (150, 30), x + 55, y, [label(f"{f}-{kind}", "", 22)]),
+            bar(f"{f}-{kind}-bar", bar_colour, (200, 14), 340, y)]
+
+
 def member_row(i):
     f = f"menu-member-{i}"
     return ui(f"Member{i}", rect((560, 140), (0, 345 - i * 148)), [image(ROW)], [
         ui("Portrait", rect((100, 100), (65, 0), anchor=(0, 0.5)),
            [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
-        at("Name", (250, 44), 130, 42, [fitted(f + "-name", 30, FRAME, fontStyle="bold")]),
-        at("Level Caption", (60, 40), 400, 42, [label("", "Cấp", 24, "#CFE0FF")]),
-        at("Level", (80, 40), 460, 42, [label(f + "-level", "", 28, fontStyle="bold")]),
-        at("HP Caption", (60, 30), 130, 8, [label("", "HP", 22, "#9BE89B")]),
-        at("HP", (150, 30), 185, 8, [label(f + "-hp", "", 22)]),
-        bar(f + "-hp-bar", "#4CC35A", (200, 14), 340, 8),
-        at("SP Caption", (60, 30), 130, -22, [label("", "SP", 22, "#9CC8FF")]),
-        at("SP", (150, 30), 185, -22, [label(f + "-sp", "", 22)]),
-        bar(f + "-sp-bar", "#4C8CE0", (200, 14), 340, -22),
-        at("EXP Caption", (60, 30), 130, -52, [label("", "EXP", 22, "#F2D48A")]),
-        at("EXP", (150, 30), 185, -52, [label(f + "-exp", "", 22)]),
-        bar(f + "-exp-bar", "#E0B84C", (200, 14), 340, -52),
-    ], id=f)
+    ] + heading(f, 130, 42) + gauge(f, "hp", "HP", "#9BE89B", "#4CC35A", 130, 8) +
+        gauge(f, "sp", "SP", "#9CC8FF", "#4C8CE0", 130, -22) + gauge(f, "exp", "EXP", "#F2D48A", "#E0B84C", 130, -52),
+        id=f)
 
 
 def member_slot(i):
@@ -261,15 +265,8 @@ def status_rows():
         rows.append(ui(f"Member {i}", rect((560, 272), (0, 280 - i * 282)), [image(ROW)], [
             ui("Portrait", rect((110, 110), (70, 62), anchor=(0, 0.5)),
                [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
-            at("Name", (250, 44), 140, 105, [fitted(f + "-name", 30, FRAME, fontStyle="bold")]),
-            at("Level Caption", (60, 40), 400, 105, [label("", "Cấp", 24, "#CFE0FF")]),
-            at("Level", (80, 40), 460, 105, [label(f + "-level", "", 26, fontStyle="bold")]),
-            at("HP Caption", (50, 32), 140, 65, [label("", "HP", 22, "#9BE89B")]),
-            at("HP", (140, 32), 190, 65, [label(f + "-hp", "", 22)]),
-            bar(f + "-hp-bar", "#4CC35A", (200, 14), 340, 65),
-            at("SP Caption", (50, 32), 140, 32, [label("", "SP", 22, "#9CC8FF")]),
-            at("SP", (140, 32), 190, 32, [label(f + "-sp", "", 22)]),
-            bar(f + "-sp-bar", "#4C8CE0", (200, 14), 340, 32),
+        ] + heading(f, 140, 105) + gauge(f, "hp", "HP", "#9BE89B", "#4CC35A", 140, 65) +
+            gauge(f, "sp", "SP", "#9CC8FF", "#4C8CE0", 140, 32) + [
             at("EXP", (520, 32), 20, -5, [label(f + "-exp", "", 22)]),
             bar(f + "-exp-bar", "#E0B84C", (520, 12), 20, -30),
             at("Strength Caption", (150, 32), 20, -62, [label("", "Sức mạnh", 22, "#CFE0FF")]),
