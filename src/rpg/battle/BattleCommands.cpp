@@ -119,7 +119,7 @@ Routine BattleManager::DelayAttackCo(unsigned serial, std::string moveName, int 
     const float factor = battleDice().between(kDamageFactorLow, kDamageFactorHigh);
     if (const std::optional<Blow> blow =
             battle_->strike(serial, moveName, target, skillPower(skillList, moveName), factor)) {
-        showDamage(blow->target, blow->roll.damage);
+        showBlow(*blow);
     }
     UpdateCharacterStatus();
     co_await wait::seconds(1);
@@ -155,6 +155,13 @@ void BattleManager::SelectBattleItem(int slot) {
     if (Text* about = battleItemDescription.get()) about->setText(activeItem_ ? activeItem_->description : "");
     if (Text* use = battleUseButtonText.get())
         use->setText(activeItem_ && activeItem_->isEquipment() ? "Equip" : "Use");
+    if (Image* picture = itemSprite.get()) {
+        const bool shown = activeItem_ && activeItem_->itemSprite;
+        if (shown) picture->setSprite(activeItem_->itemSprite);
+        Color colour = picture->color();
+        colour.a = shown ? 1.0f : 0.0f;
+        picture->setColor(colour);
+    }
 }
 
 void BattleManager::OpenItemCharChoice() {

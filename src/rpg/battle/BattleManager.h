@@ -61,6 +61,7 @@ public:
     engine::Ref<engine::Text> battleUseButtonText;
     engine::Ref<engine::Text> battleItemName;
     engine::Ref<engine::Text> battleItemDescription;
+    engine::Ref<engine::Image> itemSprite;
     std::vector<engine::Ref<engine::Text>> targetCharacterName;
     std::vector<engine::Ref<engine::Button>> targetCharacterButtons;
     std::vector<engine::Ref<engine::Text>> characterName, characterHP, characterSP, characterLevel;
@@ -125,6 +126,10 @@ private:
     // The shown battler's object, or none.
     engine::SceneObject* battlerObject(int index) const;
     void showDamage(int battlerIndex, int amount);
+    // A landed blow on the layer: the move's effect on the target, the
+    // attacker's lunge, the target's flinch, the number.
+    void showBlow(const Blow& blow);
+    void animate(int battlerIndex, const char* trigger);
     void refreshItemButtons();
     void refuseStart();
     bool cancelPressed() const;
