@@ -270,7 +270,7 @@ def battle_layer(item_slots):
         "currentTurnIndicator": [ref(f"turn-{i}") for i in range(3)], "enemyTurnIndicator": ref("enemy-turn"),
         "portrait": [ref(f"portrait-{i}") for i in range(3)], "battleUseButtonText": ref("use-label"),
         "battleItemName": ref("item-name"), "battleItemDescription": ref("item-about"),
-        "itemSprite": ref("item-picture"),
+        "battleItemSprite": ref("item-picture"),
         "targetCharacterName": [ref(f"member-name-{j}") for j in range(3)],
         "targetCharacterButtons": [ref(f"member-button-{j}") for j in range(3)],
         "characterName": [ref(f"name-{i}") for i in range(3)], "characterHP": [ref(f"hp-text-{i}") for i in range(3)],

@@ -361,7 +361,7 @@ def ui_screen():
         {"type": "ScreenFade", "fadeScreenObject": ref("fade-screen"), "fadeScreenImage": ref("fade-image"),
          "fadeSpeed": 2},
         {"type": "TouchControls", "touchController": ref("touch-joystick"), "touchConfirmButton": ref("touch-confirm"),
-         "touchMenuButton": ref("touch-menu")},
+         "touchMenuButton": ref("touch-menu"), "touchBackButton": ref("touch-back")},
         {"type": "RolePlayingLayer"},
     ] + story_ui.screen_components(),
         [ui("SafeArea", stretch(), children=[joystick, confirm] + story_ui.screen_children()), fade],

@@ -45,10 +45,11 @@ def call(target, method, argument=None):
 
 
 def button(name, label, r, on_click=(), color="#3A7BD5", label_size=32, sprite=None, id=None, button_id=None,
-           label_color="#FFFFFF", sound=None):
+           label_color="#FFFFFF", sound=None, label_id=None):
     """A button with a centred bold label; on_click is a list of call(...).
     id names the button's object, button_id its Button component; sound is
-    one of the click sounds "se_bt", "se_bt_ok", "se_bt_cancel"."""
+    one of the click sounds "se_bt", "se_bt_ok", "se_bt_cancel"; label_id
+    names the label's Text."""
     look = image(color, id=name + "-image")
     if sprite:
         look["sprite"] = sprite
@@ -57,7 +58,8 @@ def button(name, label, r, on_click=(), color="#3A7BD5", label_size=32, sprite=N
         control["id"] = button_id
     components = [look, control] + ([{"type": "ButtonSound", "buttonType": sound}] if sound else [])
     return ui(name, r, components,
-              [ui("Label", stretch(), [text(label, label_size, label_color, fontStyle="bold", raycastTarget=False)])],
+              [ui("Label", stretch(), [text(label, label_size, label_color, fontStyle="bold", raycastTarget=False,
+                                            **({"id": label_id} if label_id else {}))])],
               id=id)
 
 

@@ -155,13 +155,6 @@ void BattleManager::SelectBattleItem(int slot) {
     if (Text* about = battleItemDescription.get()) about->setText(activeItem_ ? activeItem_->description : "");
     if (Text* use = battleUseButtonText.get())
         use->setText(activeItem_ && activeItem_->isEquipment() ? "Equip" : "Use");
-    if (Image* picture = itemSprite.get()) {
-        const bool shown = activeItem_ && activeItem_->itemSprite;
-        if (shown) picture->setSprite(activeItem_->itemSprite);
-        Color colour = picture->color();
-        colour.a = shown ? 1.0f : 0.0f;
-        picture->setColor(colour);
-    }
 }
 
 void BattleManager::OpenItemCharChoice() {

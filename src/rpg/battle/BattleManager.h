@@ -61,7 +61,9 @@ public:
     engine::Ref<engine::Text> battleUseButtonText;
     engine::Ref<engine::Text> battleItemName;
     engine::Ref<engine::Text> battleItemDescription;
-    engine::Ref<engine::Image> itemSprite;
+    engine::Ref<engine::Image> battleItemSprite;
+    engine::Ref<engine::Button> useItemButton;
+    int buttonValue = 0;
     std::vector<engine::Ref<engine::Text>> targetCharacterName;
     std::vector<engine::Ref<engine::Button>> targetCharacterButtons;
     std::vector<engine::Ref<engine::Text>> characterName, characterHP, characterSP, characterLevel;
@@ -99,6 +101,11 @@ public:
     void OpenItemCharChoice();
     void UseItem(int partyPosition);
     void CloseItemCharChoice();
+    // The item list's slot buttons (see SlotLists.h): a highlight shows the
+    // slot's item, a press also moves on to the use button.
+    bool ItemMenuShown() const { return menuOpen(itemMenu); }
+    void PressItemSlot(int slot);
+    void HighlightItemSlot(int slot);
     // The cancel buttons: one step back out of the open sub-menu.
     void Cancel();
     void PlayButtonSound(int index);

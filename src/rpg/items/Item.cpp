@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "rpg/items/PartyBags.h"
 #include "rpg/party/CharacterStatus.h"
@@ -21,21 +20,21 @@ int raisedUpTo(int value, int amount, int cap) {
 
 int raised(int value, int amount) { return raisedUpTo(value, amount, INT_MAX); }
 
-// Takes the effects' copies out of the bags, one per consumption.
+// Takes the effects' copies out of the bags, one per consumption. An effect
+// applies only once its copy has left the bag.
 class Consumer {
 public:
     Consumer(const Item& item, PartyBags& bags) : item_(item), bags_(bags) {}
 
-    // A copy is there to be used; without one the effect is refused.
-    bool ready() {
-        if (bags_.holds(item_, item_.itemName)) return true;
-        engine::Log::error("Couldn't find " + item_.itemName);
-        refuse();
-        return false;
-    }
-    void consume() {
-        bags_.remove(item_, item_.itemName);
+    // One copy out of its bag; without one ("Couldn't find " + name) the
+    // effect is refused.
+    bool take() {
+        if (!bags_.remove(item_, item_.itemName)) {
+            refuse();
+            return false;
+        }
         steps_.push_back(UseStep::Consumed);
+        return true;
     }
     void refuse() { steps_.push_back(UseStep::Refused); }
     std::vector<UseStep> steps() && { return std::move(steps_); }
@@ -48,25 +47,20 @@ private:
 
 void restoreHP(const Item& item, int& currentHP, int maxHP, Consumer& use) {
     if (currentHP <= 0 || currentHP == maxHP) return use.refuse();
-    if (!use.ready()) return;
-    currentHP = raisedUpTo(currentHP, item.amountToChange, maxHP);
-    use.consume();
+    if (use.take()) currentHP = raisedUpTo(currentHP, item.amountToChange, maxHP);
 }
 
 void reviveHP(const Item& item, int& currentHP, int maxHP, Consumer& use) {
     if (currentHP != 0) return use.refuse();
-    if (!use.ready()) return;
-    currentHP = std::min(item.amountToChange, maxHP);
-    use.consume();
+    if (use.take()) currentHP = std::min(item.amountToChange, maxHP);
 }
 
 void restoreSP(const Item& item, int currentHP, int& currentSP, int maxSP, Consumer& use) {
     if (currentHP > 0) {
         if (currentSP == maxSP) {
             use.refuse();
-        } else if (use.ready()) {
+        } else if (use.take()) {
             currentSP = raisedUpTo(currentSP, item.amountToChange, maxSP);
-            use.consume();
         }
     }
     if (currentHP <= 0) use.refuse();  // a knocked-out member takes no SP
@@ -80,8 +74,7 @@ void applyVitals(const Item& item, int& currentHP, int maxHP, int& currentSP, in
 
 // The new piece leaves the bag first, so the worn one always finds its slot.
 void wear(const Item& item, std::string& worn, int& power, int itemPower, PartyBags& bags, Consumer& use) {
-    if (!use.ready()) return;
-    use.consume();
+    if (!use.take()) return;
     if (!worn.empty()) bags.addTo(bags.equipment(), worn);
     worn = item.itemName;
     power = itemPower;
@@ -94,18 +87,9 @@ std::vector<UseStep> Item::applyInField(CharacterStatus& member, PartyBags& bags
     if (item) applyVitals(*this, member.currentHP, member.maxHP, member.currentSP, member.maxSP, use);
     if (offense) wear(*this, member.equippedOffenseItem, member.offenseStrength, offenseStrength, bags, use);
     if (defense) wear(*this, member.equippedDefenseItem, member.defenseStrength, defenseStrength, bags, use);
-    if (raiseOffense && use.ready()) {
-        member.strength = raised(member.strength, amountToChange);
-        use.consume();
-    }
-    if (raiseDefense && use.ready()) {
-        member.defence = raised(member.defence, amountToChange);
-        use.consume();
-    }
-    if (raiseExp && use.ready()) {
-        member.AddBoosterExp(amountToChange);
-        use.consume();
-    }
+    if (raiseOffense && use.take()) member.strength = raised(member.strength, amountToChange);
+    if (raiseDefense && use.take()) member.defence = raised(member.defence, amountToChange);
+    if (raiseExp && use.take()) member.AddBoosterExp(amountToChange);
     return std::move(use).steps();
 }
 

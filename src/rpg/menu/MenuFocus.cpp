@@ -19,4 +19,11 @@ void focus(engine::Selectable* target) {
     if (engine::EventSystem* events = engine::EventSystem::current()) events->clearSelection();
 }
 
+void select(engine::Selectable* target) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!target || !events || events->alreadySelecting()) return;
+    if (events->currentSelectedObject() == &target->sceneObject()) events->clearSelection();
+    target->select();
+}
+
 }  // namespace tunefall::menu_focus

@@ -60,6 +60,10 @@ public:
     void CloseBuyPrompt();
     void CloseSellPromt();
     void CloseShop();
+    // The slot buttons of the open list (see SlotLists.h): a press selects
+    // the slot and shows its prompt, a highlight fills the detail panel.
+    void PressSlot(int slot);
+    void HighlightSlot(int slot);
 
     const Item* selectedItem() const { return selectedItem_; }
     bool open() const;

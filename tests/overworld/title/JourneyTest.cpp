@@ -132,22 +132,41 @@ TEST_F(Journey, FromANewGameThroughTheStoryToASaveThatANewEngineContinues) {
         world.test().stepSeconds(0.5);
         EXPECT_NEAR(block->transform().position().y - blockY, 0.1f, 1e-4);
 
-        // Equipment over the worn staff with a full bag: nothing is lost.
+        // Equipment over the worn staff with a full bag, through the menu's
+        // keys: nothing is lost.
         party().equipItemsHeld.assign(party().equipItemsHeld.size(), "Áo Vải");
         party().equipItemsHeld[3] = kSword;
-        PartyBags bags = party().Bags();
-        party().GetItemDetails(kSword)->applyInField(*party().Member(0), bags);
+        GameMenu& menu = *GameMenu::instance->get();
+        world.tap(KeyCode::M);
+        ASSERT_TRUE(menu.IsOpen());
+        for (const KeyCode key : {KeyCode::RightArrow, KeyCode::Return}) world.tap(key);
+        ASSERT_TRUE(menu.equipWindow->activeSelf());
+        for (const KeyCode key : {KeyCode::DownArrow, KeyCode::RightArrow}) world.tap(key);
+        EXPECT_EQ(menu.equipItemName->text(), kSword) << "the highlighted slot's details";
+        for (int press = 0; press < 3; ++press) world.tap(KeyCode::Return);  // slot, equip, Zuvo
         EXPECT_EQ(party().Member(0)->equippedOffenseItem, kSword);
         EXPECT_EQ(bag::countHeld(party().equipItemsHeld), static_cast<int>(party().equipItemsHeld.size()));
         EXPECT_TRUE(party().HasItem(kStaff));
+        EXPECT_EQ(menu.equipMenuCharacterSlots[0].equipWpnEqpd->text(), kSword);
+        world.tap(KeyCode::Escape);
+        EXPECT_FALSE(menu.equipWindow->activeSelf());
 
-        // A member at the maximum level gains nothing and has no next threshold.
+        // A member at the maximum level gains nothing, and the menu shows a
+        // full bar and "MAX".
         CharacterStatus& linh = *party().Member(1);
         linh.level = linh.maxLevel;
         linh.currentEXP = 0;
         linh.AddExp(500);
         EXPECT_EQ(linh.level, linh.maxLevel);
         EXPECT_EQ(linh.nextLevelEXP(), 0);
+        world.tap(KeyCode::Escape);
+        world.tap(KeyCode::M);
+        ASSERT_TRUE(menu.IsOpen());
+        EXPECT_EQ(menu.menuCharacterSlots[1].expText->text(), "MAX");
+        EXPECT_EQ(menu.menuCharacterSlots[1].lvlText->text(), std::to_string(linh.maxLevel));
+        world.tap(KeyCode::Escape);
+        EXPECT_FALSE(menu.IsOpen());
+        world.test().step();
 
         // The save at the crystal, with its indicator.
         enterMap(world, "HomePlayer");

@@ -262,10 +262,10 @@ TEST_F(BattleLooks, TheItemListShowsTheChosenItemsPicture) {
     party().itemsHeld[0] = kPotion;
     fight({"Sên Xanh"});
     battle().ShowItems();
-    Image& picture = *battle().itemSprite;
-    battle().SelectBattleItem(0);
+    Image& picture = *battle().battleItemSprite;
+    battle().HighlightItemSlot(0);
     EXPECT_EQ(picture.sprite(), party().GetItemDetails(kPotion)->itemSprite);
     EXPECT_FLOAT_EQ(picture.color().a, 1);
-    battle().SelectBattleItem(1);
+    battle().HighlightItemSlot(1);
     EXPECT_FLOAT_EQ(picture.color().a, 0) << "an empty slot shows no picture";
 }
