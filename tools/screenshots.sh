@@ -5,7 +5,8 @@
 # a story song, and on five screen shapes the boot screen, the dialog, play
 # and pause screens, the overworld (the village mid-walk, the town just after
 # the way in) and the story (the elder in the dialog box, his gift found, the
-# save menu and indicator) and the menus (modes, week panel, song list, unlock
+# save menu and indicator), the title, the night in the field and the
+# credits, and the menus (modes, week panel, song list, unlock
 # screen, home, settings, rate prompt, ball store), a battle (its menu, a
 # skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
 # the play screen, the hub and the village of a window turned from portrait
@@ -20,7 +21,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/TitleScreens.*:Phones/MenuScreens.*'
 
 # In a window: walk up from the village's start past the elder, and on into the town.
 window() {

@@ -26,12 +26,11 @@ namespace {
 
 const std::string kContent = "Canvas/SafeArea/Content/";
 
-class MenuScreens : public ::testing::TestWithParam<Shape> {
+class MenuScreens : public ScreensOnShapes {
 protected:
     void SetUp() override {
-        const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
-        if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the menus";
-        folder = wanted;
+        ScreensOnShapes::SetUp();
+        if (IsSkipped()) return;
         TestEngineOptions options = offscreenGame(GetParam());
         options.dataDir = data.path();
         engine = std::make_unique<TestEngine>(options);
@@ -44,11 +43,10 @@ protected:
     }
     void shoot(const std::string& screen) {
         menu->test().stepSeconds(0.7);  // panels and toasts have settled
-        writeScreenshot(menu->test().engine(), folder / (screen + "-" + GetParam().name + ".png"));
+        writeScreenshot(menu->test().engine(), shot(screen));
     }
 
     ScratchFolder data{"menu-screens"};
-    std::filesystem::path folder;
     std::unique_ptr<TestEngine> engine;
     std::unique_ptr<MenuFixture> menu;
 };

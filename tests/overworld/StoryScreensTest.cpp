@@ -6,8 +6,6 @@
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/input/InputSystem.h"
@@ -26,18 +24,7 @@ using namespace tunefall::test;
 
 namespace {
 
-class StoryScreens : public ::testing::TestWithParam<Shape> {
-protected:
-    void SetUp() override {
-        const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
-        if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the story screens";
-        folder = wanted;
-    }
-    std::filesystem::path shot(const std::string& name) const {
-        return folder / (name + "-" + std::string(GetParam().name) + ".png");
-    }
-    std::filesystem::path folder;
-};
+class StoryScreens : public ScreensOnShapes {};
 
 TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     WorldFixture world(offscreenGame(GetParam()));

@@ -1,9 +1,13 @@
 #pragma once
 // The five screen shapes every screen is drawn on for docs/screenshots (20:9,
 // 19.5:9 with a notch and a home bar, 16:9, a 3:4 tablet, 16:9 landscape),
-// the offscreen engine options of one of them and its safe area.
+// the offscreen engine options of one of them and its safe area, and the
+// base of the tests that draw screens into $TUNEFALL_SCREENSHOT_DIR (skipped
+// without it; tools/screenshots.sh sets it to docs/screenshots).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -40,5 +44,19 @@ inline TestEngineOptions offscreenGame(const Shape& shape) {
 inline void fitSafeArea(const Shape& shape) {
     if (shape.safeArea) engine::Screen::setSafeArea(*shape.safeArea);
 }
+
+class ScreensOnShapes : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
+        if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the screens";
+        folder = wanted;
+    }
+    // name + "-" + the shape's name + ".png" in the folder.
+    std::filesystem::path shot(const std::string& name) const {
+        return folder / (name + "-" + std::string(GetParam().name) + ".png");
+    }
+    std::filesystem::path folder;
+};
 
 }  // namespace tunefall::test

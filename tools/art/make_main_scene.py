@@ -4,7 +4,7 @@
 What the player hears: the menu theme "lumoraTheme" and the click sounds.
 What the player sees: the game's title, "Ưu đãi" (the game's own
 promotions), "Chơi nhạc" into "ModeSelect" (the songs) and "Thế giới phiêu
-lưu" into "Home" (the story world), a house banner from the backend when it
+lưu" into "Title" (the story world's title), a house banner from the backend when it
 has one, and a bottom row with "Chia sẻ" (share a screenshot) and "Đổi tên"
 (the nickname dialog).
 The back key asks before quitting. Every way out goes through the scene
@@ -174,7 +174,7 @@ def menu():
                [call("scene-controller", "ChangeSceneWithHistory", "ModeSelect")],
                sprite="play/ui_button_green", color="#FFFFFF", label_size=36, sound="se_bt_ok"),
         button("EnterWorld", "Thế giới phiêu lưu", rect((400, 104), (0, -70)),
-               [call("scene-controller", "ChangeSceneWithHistory", "Home")],
+               [call("scene-controller", "ChangeSceneWithHistory", "Title")],
                sprite="play/ui_button_blue", color="#FFFFFF", label_size=32, sound="se_bt_ok"),
     ])
 

@@ -173,7 +173,7 @@ class MapBuilder:
         """A character standing at (x, y) who acts when the walker enters `zone`:
         walks its waypoints, talks, then opens a scene door or its counter (a
         CounterOpener's fields), as given. Without a zone it only stands there
-        (story_things gives it its words)."""
+        (story_things gives it its words). Returns the character's id."""
         spec = CHARACTERS[art]
         body = self.new_id(art)
         sprite = self.new_id(art + "-sprite")
@@ -216,6 +216,7 @@ class MapBuilder:
             self.objects.append({"name": art.capitalize() + " Zone", "tag": "NPC", "position": centre, "components": [
                 {"type": "BoxCollider2D", "size": size, "isTrigger": True},
                 {"type": "ActionManager", "actions": actions}]})
+        return body
 
     def screen(self, node):
         """An interface screen of this map (the town's shop and inn)."""
@@ -388,8 +389,9 @@ def manager(name, component):
 
 
 def light():
+    """Day and night change it; in linear light, so the night darkens the maps the way dusk does."""
     return {"root": {"name": "Directional Light", "components": [
-        {"type": "Light2D", "color": [1, 1, 1, 1], "intensity": 1}, {"type": "DirectionalLight"},
+        {"type": "Light2D", "color": [1, 1, 1, 1], "intensity": 1, "linear": True}, {"type": "DirectionalLight"},
         {"type": "RolePlayingLayer"}]}}
 
 

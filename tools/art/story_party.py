@@ -43,7 +43,8 @@ ITEM_SLOTS = 12
 EQUIPMENT_SLOTS = 8
 STARTING_GOLD = 50
 
-EVENTS = ["metElder", "elderGift", "bridgeSwitch", "blocksSolved", "companionJoined", "nightInField"]
+EVENTS = ["metElder", "elderGift", "bridgeSwitch", "blocksSolved", "companionJoined", "nightInField", "dawnInField",
+          "journeyEnded"]
 QUESTS = ["elderBlessing", "findCompanion", "forestMaster"]
 CHESTS = ["villageChestGold", "villageChestPotion", "townChestSword"]
 
@@ -63,3 +64,13 @@ COMPANION_LINES = ["//Linh", "Cậu là Zuvo phải không? Già Làng kể về
 COMPANION_LATER = ["//Linh", "Đi thôi, cả cánh đồng đang chờ mình!"]
 COMPANION_JOINS = {"addToPartyCharacter2": True, "questToMark": "findCompanion", "markComplete": True,
                    "eventToMark": "companionJoined", "markEventComplete": True}
+
+# The night in the field after the forest master's fall, and the morning after.
+NIGHT_WORDS = {
+    "night": ["//Linh", "Chúa Rừng đã chịu thua rồi! Khu rừng lại yên bình.",
+              "Trời tối mất rồi... Sao trên cánh đồng sáng quá, Zuvo nhỉ?",
+              "//Zuvo", "Mình hát một bài ru cho cả cánh đồng nghe nhé.",
+              "//Linh", "Hát đi! Mình sẽ hoà giọng cùng cậu đến sáng."],
+    "dawn": ["//Linh", "Trời sáng rồi! Cả làng sẽ được nghe kể về chuyến đi này.",
+             "//Zuvo", "Cảm ơn cậu đã đồng hành, Linh. Về làng thôi!"],
+}

@@ -96,3 +96,50 @@ def switch_bridge(m, lever_at, cells, barrier_area, event):
     m.objects.append({"name": "Lever", "position": m.world(*lever_at), "components": [
         {"type": "BoxCollider2D", "size": [1.6, 1.6], "isTrigger": True},
         {"type": "Switch", "targetObject": {"ref": bridge}, "eventToMark": event}], "children": [sprite("lever")]})
+
+
+def cut_scene_stage(m, name, events, dialog=None):
+    """One stage of a cut scene: an object, off until its activators show it,
+    carrying the CommonEvents switches `events` and, with `dialog`, words
+    that open by themselves (after `wait` seconds) and mark `then` at the close."""
+    id = m.new_id(name.lower().replace(" ", "-"))
+    components = [dict({"type": "CommonEvents"}, **events)]
+    if dialog:
+        components.append({"type": "DialogStarter", "lines": dialog["lines"], "activateOnAwake": True,
+                           "waitBeforeActivatingDialog": True, "waitTime": dialog["wait"],
+                           "eventToMark": dialog["then"], "markEventComplete": True})
+    m.objects.append({"name": name, "id": id, "active": False, "components": components})
+    return id
+
+
+def night_scene(m, after_quest, stand_at, companion_at, words, music, next_scene, gone=()):
+    """The night after `after_quest`: the party placed at `stand_at` (the
+    player, facing the companion standing at `companion_at`), night falls
+    and the menu stays closed while they talk; the screen fades, day comes
+    back with a last word, and the way goes to `next_scene`. The objects
+    `gone` are hidden from the night on. Each stage shows
+    once its story marker is set and goes once the next one's is, so a map
+    entered anew mid-scene picks it up where the markers stand."""
+    held = {"blockGameMenu": True, "lockPlayer": True, "hideTouchButtons": True}
+    x, y, _ = m.world(*stand_at)
+    night = cut_scene_stage(m, "Night Falls", dict(held, nightTime=True, transposePlayer=True, x=x, y=y,
+                                                   facePlayerRight=True, changeBGM=True, BGM=music),
+                            dialog={"lines": words["night"], "wait": 1.0, "then": "nightInField"})
+    fade = cut_scene_stage(m, "Night Passes", dict(held, activateScreenFade=True, fadeTime=2.0,
+                                                   markEventCompleteAfterFade=True, eventToMark="dawnInField"))
+    dawn = cut_scene_stage(m, "Dawn", dict(held, dayTime=True),
+                           dialog={"lines": words["dawn"], "wait": 1.0, "then": "journeyEnded"})
+    leave = cut_scene_stage(m, "To The Credits", dict(held, changeScene=True, scene=next_scene, transitionTime=2.0))
+    companion = m.new_id("night-companion")
+    m.objects.append({"name": "Night Companion", "id": companion, "active": False,
+                      "position": m.world(*companion_at), "children": [
+                          {"name": "Sprite", "components": [
+                              {"type": "SpriteRenderer", "sprite": "rpg/challenger#left0", "sortingLayer": "Player"}]}]})
+    steps = [(night, "nightInField"), (fade, "dawnInField"), (dawn, "journeyEnded"), (leave, None)]
+    keeper = [{"type": "QuestObjectActivator", "questToCheck": after_quest, "objectToActivate": {"ref": id},
+               "activeIfComplete": id in (companion, night)} for id in [companion, night, *gone]]
+    for (stage, ends), (following, _) in zip(steps, steps[1:]):
+        keeper += [{"type": "EventObjectActivator", "eventToCheck": ends, "objectToActivate": {"ref": stage},
+                    "activeIfComplete": False},
+                   {"type": "EventObjectActivator", "eventToCheck": ends, "objectToActivate": {"ref": following}}]
+    m.objects.append({"name": "Night Scene", "components": keeper})

@@ -19,10 +19,13 @@ are cells
 (column, row from the top, halves allowed); areas are column, row, width,
 height.
 """
+import rpg_sounds
 import town_screens
 
 import story_party
 import story_things
+
+NIGHT_MUSIC = rpg_sounds.BGM["NIGHT"]
 
 VILLAGE_ROWS = [
     "TTTTTTTTTT::TTTTTT~~TTTT",
@@ -168,7 +171,7 @@ def field(m):
     story_things.block(m, 4, 12, "up")
     story_things.block(m, 17, 12, "left_right")
     # A wanderer walks up to the player, talks and challenges them to a song.
-    m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
+    wanderer = m.character("challenger", 6, 6, zone=(9, 10, 7, 3),
                 walk=[(9, 6), (9, 9), (11, 9)], dialog="tutorial1Dialog",
                 door=("field_challenge", ["linh-lan_mua-thu-ha-noi"], (12, 14)))
     # The tall grass of the east hides slugs and bats, one or two at a time.
@@ -179,6 +182,11 @@ def field(m):
     # The forest's master waits in the north-west grass: one battle, no way out.
     m.encounter_zone("Forest Master", (3, 1, 3, 2), [(["", "Chúa Rừng", ""], 80, 60, [], ["Kiếm Đồng"])],
                      boss="enemy_forest_master", quest="forestMaster")
+    # Once the master has fallen, night comes over the field, and after it the credits.
+    # The wanderer has gone home by then.
+    story_things.night_scene(m, "forestMaster", stand_at=(11, 11), companion_at=(12.4, 11),
+                             words=story_party.NIGHT_WORDS, music=NIGHT_MUSIC, next_scene="Credits",
+                             gone=[wanderer])
 
 
 # Scene, Tiled file name, rows, the ground under decor, the builder of things.

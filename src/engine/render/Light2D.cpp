@@ -1,5 +1,8 @@
 #include "engine/render/Light2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/RunLocal.h"
 #include "engine/object/ComponentType.h"
 
@@ -12,7 +15,14 @@ RunLocal<Color> frameTint{Color::white()};
 
 }  // namespace
 
-Color Light2D::tint() const { return {color_.r * intensity_, color_.g * intensity_, color_.b * intensity_, 1}; }
+Color Light2D::tint() const {
+    constexpr float kEncode = 1 / 2.2f;
+    auto factor = [this](float channel) {
+        const float scaled = std::max(channel * intensity_, 0.0f);
+        return linear_ ? std::pow(scaled, kEncode) : scaled;
+    };
+    return {factor(color_.r), factor(color_.g), factor(color_.b), 1};
+}
 
 Color Light2D::worldTint() { return *frameTint; }
 

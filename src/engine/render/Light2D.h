@@ -5,6 +5,11 @@
 //
 // The renderer picks the frame's light once, before it draws the world, so
 // every world renderable of a frame sees the same tint.
+//
+// A light marked `linear` acts in linear light, as light does: its colour ×
+// intensity scales the linear values of the picture, which on the stored
+// (gamma 2.2) colours is a factor of (colour × intensity)^(1/2.2). A dim
+// light then darkens the way the eye expects instead of going near black.
 #include <span>
 
 #include "engine/math/Color.h"
@@ -19,7 +24,9 @@ public:
     void setColor(Color color) { color_ = color; }
     float intensity() const { return intensity_; }
     void setIntensity(float intensity) { intensity_ = intensity; }
-    // colour × intensity, alpha 1.
+    bool linear() const { return linear_; }
+    void setLinear(bool linear) { linear_ = linear; }
+    // colour × intensity (in linear light, its gamma-encoded factor), alpha 1.
     Color tint() const;
 
     // The tint of the frame being drawn (white until a light is picked).
@@ -28,12 +35,13 @@ public:
     static void pickFrameLight(std::span<Light2D* const> lightsInSceneOrder);
 
     static void describe(Schema<Light2D>& s) {
-        s.field("color", &Light2D::color_).field("intensity", &Light2D::intensity_);
+        s.field("color", &Light2D::color_).field("intensity", &Light2D::intensity_).field("linear", &Light2D::linear_);
     }
 
 private:
     Color color_ = Color::white();
     float intensity_ = 1;
+    bool linear_ = false;
 };
 
 // Multiplies the colour channels, keeps `color`'s alpha.

@@ -16,6 +16,7 @@
 #include "overworld/walker/PlayerController.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/FieldMusic.h"
 #include "rpg/menu/MenuFocus.h"
 
 namespace tunefall {
@@ -57,6 +58,8 @@ void CommonEvents::onStart() {
         }
     }
     if (changeBGM) {
+        // The map's music has another owner: it stops, so one music plays.
+        stopFieldMusic();
         if (AudioManager* sound = AudioManager::instance->get()) sound->PlayBGM(BGM);
     }
     placeAndFacePlayer();

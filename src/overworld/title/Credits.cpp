@@ -31,11 +31,13 @@ void Credits::onStart() {
 }
 
 void Credits::onUpdate() {
+    if (Input::getButtonDown("RPGConfirmPC") || Input::getButtonDown("RPGConfirmJoy")) EndCredits();
+}
+
+void Credits::EndCredits() {
     if (ending_) return;
-    if (Input::getButtonDown("RPGConfirmPC") || Input::getButtonDown("RPGConfirmJoy")) {
-        ending_ = true;
-        startRoutine(EndCreditsCo());
-    }
+    ending_ = true;
+    startRoutine(EndCreditsCo());
 }
 
 engine::Routine Credits::fadeBlack(float from, float to, float seconds) {

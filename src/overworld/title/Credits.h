@@ -2,8 +2,9 @@
 // The end credits: on confirm they fade to black, load the next scene and
 // take the whole role-playing layer down (party, markers, walker, screen and
 // sound), so the next start builds it anew from its templates. The credits'
-// own canvas outlives that load for the fade back in. A second confirm
-// during the sequence changes nothing.
+// own canvas outlives that load for the fade back in. A confirm key or a
+// tap ends them (on a phone the tap is the only way); a second one during
+// the sequence changes nothing.
 #include <string>
 
 #include "engine/object/Component.h"
@@ -26,6 +27,8 @@ public:
     int creditsMusic = 0;
 
     bool ending() const { return ending_; }
+    // Starts the end sequence, once.
+    void EndCredits();
 
     static void describe(engine::Schema<Credits>& s) {
         s.field("credits", &Credits::credits)
@@ -33,7 +36,8 @@ public:
             .field("nextScene", &Credits::nextScene)
             .field("creditsCanvas", &Credits::creditsCanvas)
             .field("blackScreen", &Credits::blackScreen)
-            .field("creditsMusic", &Credits::creditsMusic);
+            .field("creditsMusic", &Credits::creditsMusic)
+            .method("EndCredits", &Credits::EndCredits);
     }
 
 protected:

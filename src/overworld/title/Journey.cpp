@@ -6,8 +6,10 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "overworld/walker/DirectionalLight.h"
 #include "overworld/walker/PlayerController.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/BattleManager.h"
 #include "rpg/menu/GameMenu.h"
 #include "rpg/save/RolePlayingSave.h"
 #include "services/UserLocalData.h"
@@ -40,6 +42,9 @@ void takeDownRolePlayingLayer() {
     destroyObjectOf(PlayerController::instance);
     destroyObjectOf(GameMenu::instance);
     destroyObjectOf(AudioManager::instance);
+    destroyObjectOf(BattleManager::instance);
+    // Day and night outlast the scenes that set them: a new journey starts in the light of the template.
+    destroyObjectOf(DirectionalLight::instance);
 }
 
 void startNewGame(int difficulty, const std::string& firstScene) {

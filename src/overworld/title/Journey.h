@@ -9,7 +9,8 @@ namespace tunefall::journey {
 // Loads `scene`; a scene that does not exist is logged and nothing happens.
 void goTo(const std::string& scene);
 // Takes down the persistent party manager (with the story markers), the
-// walker, the role-playing screen and its sound.
+// walker, the role-playing screen and its sound, the battle layer and the
+// light. The controls chosen (touch or keys) stay.
 void takeDownRolePlayingLayer();
 // A fresh party with empty markers, no stored place and no teleport, at the
 // chosen difficulty (0 easy, 1 normal, 2 hard), in `firstScene`.

@@ -47,9 +47,13 @@ void TitleScreen::onUpdate() {
     holdTheRolePlayingLayer(true);
     const bool confirm =
         Input::getButtonDown("RPGConfirmPC") || Input::getButtonDown("RPGConfirmJoy") || Input::getButtonDown("Submit");
-    if (!confirm || shows(mainMenu)) return;
-    PlayButtonSound(0);
-    if (!shows(difficultySettings)) ShowMainMenu();
+    if (confirm && !shows(mainMenu)) PressStart();
+}
+
+void TitleScreen::PressStart() {
+    PlayButtonSound(kConfirmSound);
+    if (shows(difficultySettings) || shows(deletePrompt) || waiting_.isRunning()) return;
+    ShowMainMenu();
 }
 
 void TitleScreen::holdTheRolePlayingLayer(bool held) {
@@ -70,7 +74,7 @@ void TitleScreen::ShowMainMenu() {
     setInteractable(continueBtn, false);
     setInteractable(newGameBtn, false);
     menu_focus::focus(saved ? continueBtn.get() : newGameBtn.get());
-    startRoutine(WaitForButton());
+    waiting_ = startRoutine(WaitForButton());
 }
 
 engine::Routine TitleScreen::WaitForButton() {
@@ -117,12 +121,38 @@ void TitleScreen::Continue() {
     journey::continueSavedGame(loadGameScene);
 }
 
+void TitleScreen::OpenDeletePrompt() {
+    setShown(mainMenu, false);
+    setShown(deletePrompt, true);
+    if (!menu_focus::touchControlsOn()) menu_focus::focus(keepSaveBtn.get());
+}
+
+void TitleScreen::CloseDeletePrompt() { backToMainMenu(newGameBtn.get()); }
+
 void TitleScreen::DeletePrefs() {
     journey::deleteSave();
     setInteractable(continueBtn, false);
+    CloseDeletePrompt();
 }
 
 void TitleScreen::Exit() { journey::goTo(exitScene); }
+
+void TitleScreen::Back() {
+    if (shows(difficultySettings) || shows(deletePrompt)) {
+        backToMainMenu(newGameBtn.get());
+    } else if (SceneControllerBase* controller = sceneController.get()) {
+        controller->GoBack();
+    } else {
+        Exit();
+    }
+}
+
+void TitleScreen::backToMainMenu(engine::Button* focused) {
+    setShown(difficultySettings, false);
+    setShown(deletePrompt, false);
+    setShown(mainMenu, true);
+    if (!menu_focus::touchControlsOn()) menu_focus::focus(focused);
+}
 
 void TitleScreen::PlayButtonSound(int index) {
     if (AudioManager* sound = AudioManager::instance->get()) sound->PlaySFX(index);

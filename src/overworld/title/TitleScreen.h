@@ -4,8 +4,15 @@
 // delete-save and exit. While it shows, the walker is held and the game menu
 // stays closed. The screen resolution and pointer are the phone's: nothing
 // to change here.
+//
+// A confirm key or a tap on the press-start line opens the menu; with keys
+// and pad its buttons come alive 0.1 s after the press, so the press that
+// opens it never also presses the button it focuses. Deleting the save asks
+// first. The back key closes the difficulty choice or the question, else
+// goes back the way the player came (the hub).
 #include <string>
 
+#include "core/sceneflow/SceneControllerBase.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -20,6 +27,7 @@ class TitleScreen : public engine::Component {
 public:
     static constexpr float kBlinkInterval = 0.5f;
     static constexpr float kButtonWait = 0.1f;
+    static constexpr int kConfirmSound = 0;
 
     int music = 0;
     std::string newGameScene;
@@ -33,13 +41,21 @@ public:
     engine::Ref<engine::Button> newGameBtn;
     engine::Ref<engine::Button> continueBtn;
     engine::Ref<engine::Button> normalBtn;
+    engine::Ref<engine::SceneObject> deletePrompt;
+    engine::Ref<engine::Button> keepSaveBtn;
+    engine::Ref<SceneControllerBase> sceneController;
 
+    // The confirm press or the tap on the press-start line.
+    void PressStart();
     void ShowMainMenu();
     void OpenDifficultySettings();
     void NewGame(int difficulty);
     void Continue();
+    void OpenDeletePrompt();
+    void CloseDeletePrompt();
     void DeletePrefs();
     void Exit();
+    void Back();
     void PlayButtonSound(int index);
 
     static void describe(engine::Schema<TitleScreen>& s) {
@@ -55,12 +71,19 @@ public:
             .field("newGameBtn", &TitleScreen::newGameBtn)
             .field("continueBtn", &TitleScreen::continueBtn)
             .field("normalBtn", &TitleScreen::normalBtn)
+            .field("deletePrompt", &TitleScreen::deletePrompt)
+            .field("keepSaveBtn", &TitleScreen::keepSaveBtn)
+            .field("sceneController", &TitleScreen::sceneController)
+            .method("PressStart", &TitleScreen::PressStart)
             .method("ShowMainMenu", &TitleScreen::ShowMainMenu)
             .method("OpenDifficultySettings", &TitleScreen::OpenDifficultySettings)
             .method("NewGame", &TitleScreen::NewGame)
             .method("Continue", &TitleScreen::Continue)
+            .method("OpenDeletePrompt", &TitleScreen::OpenDeletePrompt)
+            .method("CloseDeletePrompt", &TitleScreen::CloseDeletePrompt)
             .method("DeletePrefs", &TitleScreen::DeletePrefs)
             .method("Exit", &TitleScreen::Exit)
+            .method("Back", &TitleScreen::Back)
             .method("PlayButtonSound", &TitleScreen::PlayButtonSound);
     }
 
@@ -72,6 +95,9 @@ private:
     engine::Routine PressStartCo();
     engine::Routine WaitForButton();
     void holdTheRolePlayingLayer(bool held);
+    void backToMainMenu(engine::Button* focused);
+
+    engine::RoutineHandle waiting_;
 };
 
 }  // namespace tunefall

@@ -101,8 +101,9 @@ TEST_F(FrontDoor, APlainStartReachesBothWaysOutOfTheHubAndComesBackByTheHistory)
 
     test.stepSeconds(0.3);  // past the back press's touch guard
     press("Canvas/SafeArea/Content/Menu/EnterWorld");
-    EXPECT_EQ(active(), "Home");
-    press("Canvas/SafeArea/Content/Back");
+    EXPECT_EQ(active(), "Title") << "the story world opens on its own title";
+    test.stepSeconds(0.3);
+    pressBack();
     EXPECT_EQ(active(), "Main");
     EXPECT_FALSE(covered());
     EXPECT_EQ(errors(), 0) << errorLines();

@@ -137,6 +137,19 @@ TEST_F(Sprites, TheLastEnabledGlobalLightTintsWorldSprites) {
     expectColor(frame().vertices()[0].color, Color{1, 1, 1, 0.5f});
 }
 
+TEST_F(Sprites, ALinearLightScalesTheLinearValuesSoADimLightStaysVisible) {
+    addSprite("S", {0, 0, 0}, Color{1, 1, 1, 1});
+    auto* moon = SceneObject::create("Moon")->addComponent<Light2D>();
+    moon->setColor(Color{0, 0.2f, 1, 1});
+    moon->setIntensity(0.1f);
+    moon->setLinear(true);
+    // 0.02 and 0.1 in linear light are 0.02^(1/2.2) and 0.1^(1/2.2) once encoded.
+    expectColor(frame().vertices()[0].color, Color{0, 0.16894f, 0.35112f, 1});
+    moon->setIntensity(1);
+    moon->setColor(Color::white());
+    expectColor(frame().vertices()[0].color, Color{1, 1, 1, 1});  // full light changes nothing
+}
+
 TEST_F(Sprites, SceneFilesAuthorSpritesLightsAndTheirSortingFields) {
     auto texture = solidTexture(4, 4, Color::white());
     test.writeAsset("ship.png", [&] {

@@ -5,13 +5,16 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "overworld/markers/ChestManager.h"
 #include "overworld/markers/EventManager.h"
 #include "overworld/title/Credits.h"
 #include "overworld/title/TitleScreen.h"
 #include "overworld/walker/ControlManager.h"
+#include "overworld/walker/DirectionalLight.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/BattleManager.h"
 #include "support/RestartOptions.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldFixture.h"
@@ -111,6 +114,64 @@ TEST(Title, DeletingTheSaveKeepsTheRhythmGamesProgress) {
     EXPECT_FALSE(title().continueBtn->interactable());
 }
 
+TEST(Title, DeletingAsksFirstAndKeepingLeavesTheSave) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    party().SaveData();
+    openTheMenu(world);
+    title().OpenDeletePrompt();
+    EXPECT_TRUE(title().deletePrompt->activeInHierarchy());
+    EXPECT_FALSE(title().mainMenu->activeInHierarchy());
+    world.tap(KeyCode::Return);
+    EXPECT_TRUE(title().deletePrompt->activeInHierarchy()) << "a confirm over the question opens no menu";
+    title().CloseDeletePrompt();
+    EXPECT_TRUE(GameManager::HasSave());
+    EXPECT_TRUE(title().mainMenu->activeInHierarchy());
+    title().OpenDeletePrompt();
+    SceneObject::find("Title Canvas/SafeArea/DeletePrompt/ConfirmDelete")->getComponent<Button>()->press();
+    EXPECT_FALSE(GameManager::HasSave());
+    EXPECT_FALSE(title().deletePrompt->activeInHierarchy());
+    EXPECT_TRUE(title().mainMenu->activeInHierarchy());
+    EXPECT_FALSE(title().continueBtn->interactable());
+}
+
+TEST(Title, ATapOnThePressStartLineOpensTheMenu) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("Title", false));
+    SceneObject::find("Title Canvas/SafeArea/PressStart")->getComponent<Button>()->press();
+    world.test().stepSeconds(0.3);
+    EXPECT_TRUE(title().mainMenu->activeInHierarchy());
+    EXPECT_FALSE(title().pressStart->activeInHierarchy());
+}
+
+TEST(Title, TheBackKeyClosesAPanelFirstThenGoesBackToTheHub) {
+    WorldFixture world;
+    world.test().engine().scenes().loadScene("Main");
+    ASSERT_TRUE(world.waitForScene("Main"));
+    world.test().stepSeconds(0.5);
+    SceneObject::find("Canvas/SafeArea/Content/Menu/EnterWorld")->getComponent<Button>()->press();
+    ASSERT_TRUE(world.waitForScene("Title"));
+    world.test().stepSeconds(0.5);
+    world.tap(KeyCode::Return);
+    world.test().stepSeconds(0.3);
+    title().OpenDifficultySettings();
+    world.tap(KeyCode::Escape);
+    world.test().stepSeconds(0.3);
+    EXPECT_FALSE(title().difficultySettings->activeInHierarchy());
+    EXPECT_TRUE(title().mainMenu->activeInHierarchy());
+    world.tap(KeyCode::Escape);
+    EXPECT_TRUE(world.waitForScene("Main"));
+}
+
+TEST(Title, ATapEndsTheCreditsOnAPhone) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("Credits", false));
+    Credits* credits = SceneObject::find("Credits Canvas")->getComponent<Credits>();
+    SceneObject::find("Credits Canvas/SafeArea/TapArea")->getComponent<Button>()->press();
+    EXPECT_TRUE(credits->ending());
+    EXPECT_TRUE(world.waitForScene("Title", 20));
+}
+
 TEST(Title, TheCreditsTakeTheRolePlayingLayerDownOnceAndANewGameBuildsItAgain) {
     WorldFixture world;
     ASSERT_TRUE(world.enter("HomePlayer"));
@@ -124,6 +185,8 @@ TEST(Title, TheCreditsTakeTheRolePlayingLayerDownOnceAndANewGameBuildsItAgain) {
     ASSERT_TRUE(world.waitForScene("Title", 20));
     EXPECT_FALSE(GameManager::instance->get());
     EXPECT_FALSE(PlayerController::instance->get());
+    EXPECT_FALSE(BattleManager::instance->get());
+    EXPECT_FALSE(DirectionalLight::instance->get());
     world.test().stepSeconds(4);
     EXPECT_FALSE(SceneObject::find("Credits Canvas")) << "the credits go once they have faded back in";
     openTheMenu(world);

@@ -5,13 +5,12 @@
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/RewardScreen.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/ScriptedDice.h"
 #include "support/WorldFixture.h"
@@ -22,32 +21,13 @@ using namespace tunefall::test;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class BattleScreens : public ::testing::TestWithParam<Shape> {
-protected:
-    void SetUp() override {
-        const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
-        if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the battles";
-        folder = wanted;
-    }
-    static TestEngineOptions screen(const Shape& shape) {
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        return options;
-    }
-    std::filesystem::path folder;
-};
+class BattleScreens : public ScreensOnShapes {};
 
 TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
     const Shape& shape = GetParam();
     ScriptedDice dice;
-    WorldFixture world(screen(shape));
+    WorldFixture world(offscreenGame(shape));
+    fitSafeArea(shape);
     ASSERT_TRUE(world.enter("Field"));
     BattleManager& battle = *BattleManager::instance->get();
     battle.rewards = {20, 14, {"Thuốc Hồi Máu"}, {}};
@@ -64,7 +44,7 @@ TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
         command->setInteractable(true);
     }
     world.test().step();
-    writeScreenshot(world.test().engine(), folder / ("battle-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), shot("battle"));
 
     battle.battleMenu->setActive(false);
     world.test().stepSeconds(1);
@@ -88,12 +68,9 @@ TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
     }
     world.test().stepSeconds(5);
     ASSERT_TRUE(RewardScreen::instance->get()->open());
-    writeScreenshot(world.test().engine(), folder / ("battle-rewards-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), shot("battle-rewards"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, BattleScreens,
-                         ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"phone", 1080, 1920},
-                                           Shape{"tablet", 1536, 2048}, Shape{"landscape", 960, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, BattleScreens, phoneShapes(), shapeName);
 
 }  // namespace

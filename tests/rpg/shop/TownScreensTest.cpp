@@ -5,13 +5,12 @@
 // refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "rpg/GameManager.h"
 #include "rpg/inn/Inn.h"
 #include "rpg/shop/Shop.h"
+#include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
 
@@ -21,31 +20,12 @@ using namespace tunefall::test;
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-class TownScreens : public ::testing::TestWithParam<Shape> {
-protected:
-    void SetUp() override {
-        const char* wanted = std::getenv("TUNEFALL_SCREENSHOT_DIR");
-        if (!wanted || !*wanted) GTEST_SKIP() << "set TUNEFALL_SCREENSHOT_DIR to draw the shop and the inn";
-        folder = wanted;
-    }
-    static TestEngineOptions screen(const Shape& shape) {
-        TestEngineOptions options = withGameAssets();
-        options.offscreen = true;
-        options.screenWidth = shape.width;
-        options.screenHeight = shape.height;
-        return options;
-    }
-    std::filesystem::path folder;
-};
+class TownScreens : public ScreensOnShapes {};
 
 TEST_P(TownScreens, TheShopsBuyListAndTheInnsQuestion) {
     const Shape& shape = GetParam();
-    WorldFixture world(screen(shape));
+    WorldFixture world(offscreenGame(shape));
+    fitSafeArea(shape);
     ASSERT_TRUE(world.enter("Town"));
     GameManager::instance->get()->currentGold = 75;
     world.walker().PlaceAt({5.5f, 10.2f, 0});
@@ -55,7 +35,7 @@ TEST_P(TownScreens, TheShopsBuyListAndTheInnsQuestion) {
     shop.OpenBuyMenu();
     shop.SelectBuySlot(0);
     world.test().stepSeconds(0.2);
-    writeScreenshot(world.test().engine(), folder / ("shop-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), shot("shop"));
 
     shop.CloseShop();
     world.test().stepSeconds(0.2);
@@ -67,12 +47,9 @@ TEST_P(TownScreens, TheShopsBuyListAndTheInnsQuestion) {
     ASSERT_TRUE(inn.open());
     inn.OpenInnPrompt();
     world.test().stepSeconds(0.2);
-    writeScreenshot(world.test().engine(), folder / ("inn-" + std::string(shape.name) + ".png"));
+    writeScreenshot(world.test().engine(), shot("inn"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TownScreens,
-                         ::testing::Values(Shape{"tall", 1080, 2400}, Shape{"phone", 1080, 1920},
-                                           Shape{"tablet", 1536, 2048}, Shape{"landscape", 960, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, TownScreens, phoneShapes(), shapeName);
 
 }  // namespace
