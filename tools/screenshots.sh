@@ -7,11 +7,11 @@
 # the way in) and the story (the elder in the dialog box, his gift found, the
 # save menu and indicator), the title, the night in the field and the
 # credits, and the menus (modes, week panel, song list, unlock
-# screen, home, settings, rate prompt, ball store); the play screen, the hub
-# and the village of a window turned from portrait to landscape; under Xvfb,
-# the overworld in a window, with the automatic save at the town gate and
-# the elder in the dialog box, and
-# two menus.
+# screen, home, settings, rate prompt, ball store), a battle (its menu, a
+# skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
+# the play screen, the hub and the village of a window turned from portrait
+# to landscape; under Xvfb, the overworld in a window, with the automatic save
+# at the town gate and the elder in the dialog box, a battle, and two menus.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the five shapes.
 set -euo pipefail
@@ -42,6 +42,10 @@ dialog_data=$(mktemp -d)
 SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$dialog_data" \
   --size 1080x2400 --frames 150 --screenshot "$shots/window-village-dialog.png" --scene HomePlayer --keys return@100-101
 rm -rf "$dialog_data"
+# The field's east grass: the seed's encounter is a bat and a slug, and about
+# frame 470 (a window runs in real time, so a run may land a little off) the
+# bat's bite is on Zuvo, its number rising.
+window 470 window-battle.png --scene Field --hold up,right --seed 3
 window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
 

@@ -119,7 +119,7 @@ Routine BattleManager::DelayAttackCo(unsigned serial, std::string moveName, int 
     const float factor = battleDice().between(kDamageFactorLow, kDamageFactorHigh);
     if (const std::optional<Blow> blow =
             battle_->strike(serial, moveName, target, skillPower(skillList, moveName), factor)) {
-        showDamage(blow->target, blow->roll.damage);
+        showBlow(*blow);
     }
     UpdateCharacterStatus();
     co_await wait::seconds(1);

@@ -259,9 +259,7 @@ Routine BattleManager::EnemyMoveCo(unsigned serial) {
     co_await wait::seconds(1);
     if (!battle_) co_return;
     setCommandsInteractable(false);
-    if (const std::optional<Blow> blow = battle_->enemyStrike(serial, skillList, battleDice())) {
-        showDamage(blow->target, blow->roll.damage);
-    }
+    if (const std::optional<Blow> blow = battle_->enemyStrike(serial, skillList, battleDice())) showBlow(*blow);
     UpdateCharacterStatus();
     co_await wait::seconds(1);
     nextTurn(serial);
@@ -284,6 +282,25 @@ void BattleManager::afterTurn() {
 SceneObject* BattleManager::battlerObject(int index) const {
     BattleCharacter* look = index < 0 ? nullptr : refAt(shown_, static_cast<std::size_t>(index));
     return look ? &look->sceneObject() : nullptr;
+}
+
+void BattleManager::showBlow(const Blow& blow) {
+    if (SceneObject* over = battlerObject(blow.target)) {
+        for (const BattleSkill& skill : skillList) {
+            if (skill.skillName != blow.moveName || !skill.effect) continue;
+            if (SceneObject* effect = instantiate(*skill.effect, battleScene.get())) {
+                effect->transform().setPosition(over->transform().position());
+            }
+        }
+    }
+    animate(blow.attacker, BattleCharacter::kAttack);
+    animate(blow.target, BattleCharacter::kTakeDamage);
+    showDamage(blow.target, blow.roll.damage);
+}
+
+void BattleManager::animate(int battlerIndex, const char* trigger) {
+    BattleCharacter* look = battlerIndex < 0 ? nullptr : refAt(shown_, static_cast<std::size_t>(battlerIndex));
+    if (look) look->SetTrigger(trigger);
 }
 
 void BattleManager::showDamage(int battlerIndex, int amount) {

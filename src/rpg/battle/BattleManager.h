@@ -133,6 +133,10 @@ private:
     // The shown battler's object, or none.
     engine::SceneObject* battlerObject(int index) const;
     void showDamage(int battlerIndex, int amount);
+    // A landed blow on the layer: the move's effect on the target, the
+    // attacker's lunge, the target's flinch, the number.
+    void showBlow(const Blow& blow);
+    void animate(int battlerIndex, const char* trigger);
     void refreshItemButtons();
     void refuseStart();
     bool cancelPressed() const;

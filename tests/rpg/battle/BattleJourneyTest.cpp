@@ -111,6 +111,7 @@ TEST_F(BattleJourney, ShopFieldBattleDefeatLoadAndTheMastersFall) {
     EXPECT_TRUE(party().HasItem(kPotion));
     EXPECT_EQ(party().currentGold, 30);
     shop.CloseShop();
+    world.tap(KeyCode::Return);  // past the merchant's goodbye
     party().SaveData();
 
     ASSERT_TRUE(world.enter("Field"));
