@@ -11,7 +11,7 @@
 # skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
 # the play screen, the hub and the village of a window turned from portrait
 # to landscape; under Xvfb, the overworld in a window, with the automatic save
-# at the town gate, a battle, and two menus.
+# at the town gate and the elder in the dialog box, a battle, and two menus.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the five shapes.
 set -euo pipefail
@@ -34,6 +34,14 @@ window() {
 window 60 window-village-walk.png --scene HomePlayer --hold up
 window 380 window-town-arrival.png --scene HomePlayer --hold up
 window 425 window-town-gate-save.png --scene HomePlayer --hold up
+# The elder speaking in the dialog box: a stepped run walks up to him and
+# leaves the place stored, then the window opens there and presses confirm.
+dialog_data=$(mktemp -d)
+"$root/build/release/tunefall" --headless --data-dir "$dialog_data" --size 1080x2400 --frames 170 --scene HomePlayer \
+  --keys up@10-130,right@131-160
+SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$dialog_data" \
+  --size 1080x2400 --frames 150 --screenshot "$shots/window-village-dialog.png" --scene HomePlayer --keys return@100-101
+rm -rf "$dialog_data"
 # The field's east grass: the seed's encounter is a bat and a slug, and about
 # frame 470 (a window runs in real time, so a run may land a little off) the
 # bat's bite is on Zuvo, its number rising.
