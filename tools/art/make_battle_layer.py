@@ -21,6 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import story_party  # noqa: E402
 import battle_motion  # noqa: E402
 import rpg_sounds  # noqa: E402
 from ui_nodes import button, call, canvas, image, rect, stretch, text, ui, write_json  # noqa: E402
@@ -170,14 +171,22 @@ def target_menu():
 
 
 def item_menu(slots):
+    """The item list, one slot per item-bag slot (three a row): each presses
+    and reads its highlight through ItemButton and ReadHilightedButton."""
     buttons = []
     for i in range(slots):
-        pos = (-145 + (i % 2) * 290, 130 - (i // 2) * 62)
-        buttons.append(ui(f"Item {i}", rect((280, 56), pos), [
-            image("#2E7D5B", id=f"item-image-{i}"),
+        pos = (-195 + (i % 3) * 195, 200 - (i // 3) * 54)
+        buttons.append(ui(f"Item {i}", rect((186, 48), pos), [
+            image("#FFFFFF", id=f"item-image-{i}"),
             {"type": "Button", "id": f"item-button-{i}", "targetGraphic": ref(f"item-image-{i}"),
-             "onClick": [call("battle", "SelectBattleItem", i)]}], [
-            ui("Name", stretch(), [text("", 24, "#FFFFFF", id=f"item-label-{i}", raycastTarget=False)])]))
+             "colors": {"normalColor": "#2E7D5B", "highlightedColor": "#3A9A70", "pressedColor": "#B08A2E",
+                        "selectedColor": "#C9A23A", "disabledColor": "#1E3A34"},
+             "onClick": [call(f"item-slot-{i}", "Press")]},
+            {"type": "ItemButton", "id": f"item-slot-{i}", "buttonImage": ref(f"item-image-{i}"),
+             "amountText": ref(f"item-label-{i}"), "buttonValue": i},
+            {"type": "ReadHilightedButton", "buttonValue": i}], [
+            ui("Name", stretch((10, 0)), [text("", 18, "#FFFFFF", id=f"item-label-{i}", raycastTarget=False,
+                                               resizeTextForBestFit=True, minSize=12, maxSize=18)])]))
     members = []
     for j in range(3):
         members.append(ui(f"Member {j}", rect((180, 64), (-195 + j * 195, 0)), [
@@ -186,23 +195,24 @@ def item_menu(slots):
              "onClick": [call("battle", "UseItem", j)]}], [
             ui("Name", stretch(), [text("", 26, "#FFFFFF", fontStyle="bold", id=f"member-name-{j}",
                                         raycastTarget=False)])]))
-    choice = ui("Member Choice", rect((600, 150), (0, -260)), [image("#101428F2")], members + [
+    choice = ui("Member Choice", rect((600, 150), (0, -170)), [image("#101428FA")], members + [
         ui("Question", rect((560, 40), (0, 52)), [text("Dùng cho ai?", 26, "#FFFFFF", raycastTarget=False)])],
         id="member-choice", active=False)
     details = [
-        ui("Item Name", rect((560, 40), (0, -70)), [text("", 28, GOLD, fontStyle="bold", id="item-name",
-                                                           raycastTarget=False)]),
-        ui("Item About", rect((560, 60), (0, -115)), [text("", 22, "#E8E9FF", id="item-about",
-                                                           raycastTarget=False)]),
-        ui("Use", rect((180, 56), (-100, -175)), [image("#3A7BD5", id="use-image"),
-                                                  {"type": "Button", "targetGraphic": ref("use-image"),
+        ui("Item Picture", rect((64, 64), (-250, -42)), [{"type": "Image", "id": "item-picture", "color": [1, 1, 1, 0],
+                                                          "preserveAspect": True, "raycastTarget": False}]),
+        ui("Item Name", rect((460, 40), (40, -20)), [text("", 28, GOLD, "middleLeft", fontStyle="bold",
+                                                          id="item-name", raycastTarget=False)]),
+        ui("Item About", rect((460, 60), (40, -65)), [text("", 22, "#E8E9FF", "upperLeft", id="item-about",
+                                                            raycastTarget=False)]),
+        ui("Use", rect((180, 56), (-100, -200)), [image("#3A7BD5", id="use-image"),
+                                                  {"type": "Button", "id": "use-button", "targetGraphic": ref("use-image"),
                                                    "onClick": [call("battle", "OpenItemCharChoice")]}], [
             ui("Label", stretch(), [text("Use", 26, "#FFFFFF", fontStyle="bold", id="use-label",
                                          raycastTarget=False)])]),
-        ui("Item Picture", rect((64, 64), (-250, -70)), [{"type": "Image", "id": "item-picture", "preserveAspect": True,
-                                                        "color": "#FFFFFF00", "raycastTarget": False}]),
-        back_button("Item", (100, -175))]
-    return ui("Item Menu", rect((600, 420), (0, -200)), [image(PANEL)], buttons + details + [choice],
+        back_button("Item", (100, -200))]
+    # Opaque: the command menu stays under it.
+    return ui("Item Menu", rect((600, 480), (0, -140)), [image("#1c2140")], buttons + details + [choice],
               id="item-menu", active=False)
 
 
@@ -270,7 +280,7 @@ def battle_layer(item_slots):
         "currentTurnIndicator": [ref(f"turn-{i}") for i in range(3)], "enemyTurnIndicator": ref("enemy-turn"),
         "portrait": [ref(f"portrait-{i}") for i in range(3)], "battleUseButtonText": ref("use-label"),
         "battleItemName": ref("item-name"), "battleItemDescription": ref("item-about"),
-        "battleItemSprite": ref("item-picture"),
+        "battleItemSprite": ref("item-picture"), "useItemButton": ref("use-button"),
         "targetCharacterName": [ref(f"member-name-{j}") for j in range(3)],
         "targetCharacterButtons": [ref(f"member-button-{j}") for j in range(3)],
         "characterName": [ref(f"name-{i}") for i in range(3)], "characterHP": [ref(f"hp-text-{i}") for i in range(3)],
@@ -298,7 +308,7 @@ def battle_layer(item_slots):
                            sorting_order=890)}
 
 
-ITEM_SLOTS = 6
+ITEM_SLOTS = story_party.ITEM_SLOTS  # one per item-bag slot
 
 
 def write_motion(picture, member):

@@ -23,14 +23,17 @@ def label(id, value="", size=24, color="#FFFFFF", align="middleCenter", **extra)
     return text(value, size, color, align, id=id, raycastTarget=False, **extra)
 
 
-def slot_list(name, prefix, slots, method, menu_id):
+def slot_list(name, prefix, slots, menu_id):
     buttons = []
     for i in range(slots):
         pos = (-145 + (i % 2) * 290, 170 - (i // 2) * 58)
         buttons.append(ui(f"{name} {i}", rect((280, 52), pos), [
             image("#2E5B7D", id=f"{prefix}-image-{i}"),
             {"type": "Button", "id": f"{prefix}-button-{i}", "targetGraphic": {"ref": f"{prefix}-image-{i}"},
-             "onClick": [call("shop", method, i)]}],
+             "onClick": [call(f"{prefix}-slot-{i}", "Press")]},
+            {"type": "ItemButton", "id": f"{prefix}-slot-{i}", "buttonImage": {"ref": f"{prefix}-image-{i}"},
+             "amountText": {"ref": f"{prefix}-label-{i}"}, "buttonValue": i},
+            {"type": "ReadHilightedButton", "buttonValue": i}],
             [ui("Label", stretch(), [label(f"{prefix}-label-{i}", size=22)])]))
     return ui(name + " List", rect((600, 360), (0, 40)), [], buttons, id=menu_id, active=False)
 
@@ -61,9 +64,9 @@ def shop_screen():
         *[button(name, caption, rect((196, 64), (x, 320)), [call("shop", method)], color="#FFFFFF",
                  label_size=22, label_color=TAB_CAPTION, sound="se_bt", button_id=tab_id)
           for name, caption, method, x, tab_id in tabs],
-        slot_list("Buy", "buy", len(STOCK), "SelectBuySlot", "buy-menu"),
-        slot_list("Sell", "sell", ITEM_SLOTS, "SelectSellSlot", "sell-menu"),
-        slot_list("Sell Equip", "sell-equip", EQUIPMENT_SLOTS, "SelectSellEquipSlot", "sell-equip-menu"),
+        slot_list("Buy", "buy", len(STOCK), "buy-menu"),
+        slot_list("Sell", "sell", ITEM_SLOTS, "sell-menu"),
+        slot_list("Sell Equip", "sell-equip", EQUIPMENT_SLOTS, "sell-equip-menu"),
         detail_prompt("Buy", "buy", "BuyItem", "CloseBuyPrompt", "buy-prompt"),
         detail_prompt("Sell", "sell", "SellItem", "CloseSellPromt", "sell-prompt"),
         detail_prompt("Sell Equip", "sell-equip", "SellItem", "CloseSellPromt", "sell-equip-prompt"),
