@@ -1,6 +1,7 @@
 #include "rpg/battle/BattleManager.h"
 
 #include "core/AudioManager.h"
+#include "core/RolePlayingSounds.h"
 #include "core/sceneflow/ScreenFade.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "overworld/markers/ChestManager.h"
 #include "overworld/markers/EventManager.h"
 #include "overworld/markers/QuestManager.h"
@@ -236,6 +238,7 @@ void BattleManager::UpdateCharacterStatus() {
 }
 
 void BattleManager::onUpdate() {
+    soundSelectionMoves();
     if (cancelPressed()) Cancel();
     if (!battleRunning || !battle_ || !battle_->running()) return;
     const int turn = battle_->currentTurn();
@@ -411,7 +414,21 @@ bool BattleManager::menuOpen(const Ref<SceneObject>& menu) const {
 void BattleManager::focus(const Ref<Button>& button) {
     const ControlManager* controls = ControlManager::instance->get();
     if (controls && controls->mobile) return;
-    if (Button* target = button.get()) target->select();
+    if (Button* target = button.get()) {
+        target->select();
+        lastSelected_ = &target->sceneObject();
+    }
+}
+
+void BattleManager::soundSelectionMoves() {
+    const EventSystem* events = EventSystem::current();
+    SceneObject* selected = events ? events->currentSelectedObject() : nullptr;
+    const SceneObject* layer = battleScene.get();
+    const bool onTheLayer = selected && layer && selected->isChildOf(layer);
+    if (battleRunning && onTheLayer && lastSelected_ && selected != lastSelected_.get()) {
+        playSoundEffect(rpg_sound::kCursor);
+    }
+    lastSelected_ = selected;
 }
 
 void BattleManager::PlayButtonSound(int index) { playSoundEffect(index); }

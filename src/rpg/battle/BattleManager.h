@@ -140,6 +140,9 @@ private:
     void refreshItemButtons();
     void refuseStart();
     bool cancelPressed() const;
+    // The cursor sound when the player moves the selection between the
+    // layer's buttons (a focus set by the battle itself is not a move).
+    void soundSelectionMoves();
 
     engine::Routine EnemyMoveCo(unsigned serial);
     engine::Routine DelayAttackCo(unsigned serial, std::string moveName, int target);
@@ -154,6 +157,7 @@ private:
     const Item* activeItem_ = nullptr;
     int itemSlot_ = -1;
     bool ending_ = false;
+    engine::Ref<engine::SceneObject> lastSelected_;
 };
 
 }  // namespace tunefall

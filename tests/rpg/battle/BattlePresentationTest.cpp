@@ -7,7 +7,9 @@
 #include "core/RolePlayingSounds.h"
 #include "engine/object/SceneObject.h"
 #include "engine/scene/SceneQueries.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "overworld/walker/ControlManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/RewardScreen.h"
@@ -170,6 +172,17 @@ TEST_F(BattleSounds, EffectsPlayAtTheirMoments) {
     rewards.CloseRewardScreen();
     EXPECT_EQ(zuvo.level, level + 1);
     EXPECT_TRUE(effectPlaying(rpg_sound::kLevelUp)) << "a member rose a level";
+}
+
+TEST_F(BattleSounds, MovingTheSelectionTicksButTheBattlesOwnFocusDoesNot) {
+    ControlManager::instance->get()->mobile = false;  // keys and pad: the menus carry a selection
+    fight({"Sên Xanh"});
+    world.test().step();
+    ASSERT_EQ(EventSystem::current()->currentSelectedObject(), &battle().attackButton->sceneObject());
+    EXPECT_FALSE(effectPlaying(rpg_sound::kCursor)) << "the battle's own focus on the attack";
+    EventSystem::current()->setSelectedObject(&battle().skillButton->sceneObject());
+    world.test().step();
+    EXPECT_TRUE(effectPlaying(rpg_sound::kCursor)) << "the player moved to the skills";
 }
 
 TEST_F(BattleSounds, AWinWithoutALevelPlaysNoFanfare) {
