@@ -11,7 +11,9 @@
 # skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
 # the play screen, the hub and the village of a window turned from portrait
 # to landscape; under Xvfb, the overworld in a window, with the automatic save
-# at the town gate and the elder in the dialog box, a battle, and two menus.
+# at the town gate and the elder in the dialog box, a battle, the game menu
+# and two menus; the game menu and its windows, and the battle's item list,
+# on five shapes offscreen.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the five shapes.
 set -euo pipefail
@@ -21,7 +23,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/TitleScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/TitleScreens.*:Phones/MenuScreens.*:Phones/GameMenuScreens.*'
 
 # In a window: walk up from the village's start past the elder, and on into the town.
 window() {
@@ -34,6 +36,7 @@ window() {
 window 60 window-village-walk.png --scene HomePlayer --hold up
 window 380 window-town-arrival.png --scene HomePlayer --hold up
 window 425 window-town-gate-save.png --scene HomePlayer --hold up
+window 200 window-game-menu.png --scene HomePlayer --keys m@150-150
 # The elder speaking in the dialog box: a stepped run walks up to him and
 # leaves the place stored, then the window opens there and presses confirm.
 dialog_data=$(mktemp -d)

@@ -279,27 +279,22 @@ TEST(GameBinary, RemoteValuesOfTheCommandLineArriveAfterTheirFrames) {
     }
 }
 
-TEST(GameBinary, AHeldKeyWalksThePlayerAndTheMapRemembersWhere) {
-    tunefall::test::ScratchFolder data("hold");
-    CommandResult result =
-        runGame("--headless --frames 60 --scene HomePlayer --hold up --data-dir " + data.path().string());
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    tunefall::test::TestEngineOptions options;
-    options.dataDir = data.path();
-    tunefall::test::TestEngine test(options);
-    // From the village's start, 7 units up, a second of walking at 4 units a second.
-    EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), 11, 0.5);
-    EXPECT_EQ(engine::Prefs::getString("current_player_scene"), "HomePlayer");
-}
-
-TEST(GameBinary, AKeyStretchWalksOnlyWhileItLasts) {
-    tunefall::test::ScratchFolder data("keys");
-    CommandResult result =
-        runGame("--headless --frames 60 --scene HomePlayer --keys up@1-30 --data-dir " + data.path().string());
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    tunefall::test::TestEngineOptions options;
-    options.dataDir = data.path();
-    tunefall::test::TestEngine test(options);
-    // Half the frames of the held key's walk: about half its way up.
-    EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), 9, 0.5);
+TEST(GameBinary, KeysWalkThePlayerWhileTheyAreDownAndTheMapRemembersWhere) {
+    struct Case {
+        const char* keys;
+        float y;  // the stored height after 60 frames
+    };
+    // From the village's start, 7 units up, a held key walks a second at 4
+    // units a second; a stretch of half the frames about half as far.
+    for (const Case& c : {Case{"--hold up", 11}, Case{"--keys up@1-30", 9}}) {
+        tunefall::test::ScratchFolder data("keys");
+        CommandResult result = runGame(std::string("--headless --frames 60 --scene HomePlayer ") + c.keys +
+                                       " --data-dir " + data.path().string());
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        tunefall::test::TestEngineOptions options;
+        options.dataDir = data.path();
+        tunefall::test::TestEngine test(options);
+        EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), c.y, 0.5) << c.keys;
+        EXPECT_EQ(engine::Prefs::getString("current_player_scene"), "HomePlayer") << c.keys;
+    }
 }

@@ -186,7 +186,8 @@ def item_menu(slots):
              "amountText": ref(f"item-label-{i}"), "buttonValue": i},
             {"type": "ReadHilightedButton", "buttonValue": i}], [
             ui("Name", stretch((10, 0)), [text("", 18, "#FFFFFF", id=f"item-label-{i}", raycastTarget=False,
-                                               resizeTextForBestFit=True, minSize=12, maxSize=18)])]))
+                                               resizeTextForBestFit=True, minSize=12, maxSize=18,
+                                               horizontalOverflow="overflow")])]))
     members = []
     for j in range(3):
         members.append(ui(f"Member {j}", rect((180, 64), (-195 + j * 195, 0)), [

@@ -57,9 +57,11 @@ def label(id, value="", size=24, color="#FFFFFF", align="middleLeft", **extra):
     return text(value, size, color, align=align, raycastTarget=False, **extra)
 
 
-def fitted(id, size, color="#FFFFFF", align="middleLeft", **extra):
-    """A label that shrinks a long (Vietnamese) text instead of clipping it."""
-    return label(id, "", size, color, align, resizeTextForBestFit=True, minSize=14, maxSize=size, **extra)
+def fitted(id, size, color="#FFFFFF", align="middleLeft", value="", **extra):
+    """A one-line label that shrinks a long (Vietnamese) text instead of
+    wrapping or clipping it."""
+    return label(id, value, size, color, align, resizeTextForBestFit=True, minSize=14, maxSize=size,
+                 horizontalOverflow="overflow", **extra)
 
 
 def at(name, size, x, y, components, anchor=(0, 0.5)):
@@ -207,8 +209,9 @@ def item_rows():
         rows.append(ui(f"Member {i}", rect((560, 64), (0, 390 - i * 70)), [image(ROW)], [
             ui("Portrait", rect((56, 56), (34, 0), anchor=(0, 0.5)),
                [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
-            at("Name", (150, 40), 70, 0, [fitted(f + "-name", 26, FRAME, fontStyle="bold")]),
-            at("Level", (80, 40), 225, 0, [label(f + "-level", "", 22)]),
+            at("Name", (140, 40), 70, 0, [fitted(f + "-name", 26, FRAME, fontStyle="bold")]),
+            at("Level Caption", (45, 40), 212, 0, [label("", "Cấp", 20, "#CFE0FF")]),
+            at("Level", (40, 40), 257, 0, [label(f + "-level", "", 22)]),
             at("HP", (130, 40), 300, 0, [label(f + "-hp", "", 22, "#9BE89B")]),
             at("SP", (130, 40), 430, 0, [label(f + "-sp", "", 22, "#9CC8FF")]),
         ], id=f, active=False))
@@ -236,10 +239,10 @@ def equip_rows():
             at("Level Caption", (60, 36), 16, -20, [label("", "Cấp", 22, "#CFE0FF")]),
             at("Level", (80, 36), 76, -20, [label(f + "-level", "", 22)]),
             at("Weapon Caption", (90, 36), 175, 20, [label("", "Vũ khí", 22, "#CFE0FF")]),
-            at("Weapon", (220, 36), 265, 20, [fitted(f + "-weapon", 22)]),
+            at("Weapon", (220, 36), 265, 20, [fitted(f + "-weapon", 22, value="—")]),
             at("Weapon Power", (60, 36), 490, 20, [label(f + "-weapon-power", "0", 22, GOLD, "middleRight")]),
             at("Armour Caption", (90, 36), 175, -20, [label("", "Giáp", 22, "#CFE0FF")]),
-            at("Armour", (220, 36), 265, -20, [fitted(f + "-armour", 22)]),
+            at("Armour", (220, 36), 265, -20, [fitted(f + "-armour", 22, value="—")]),
             at("Armour Power", (60, 36), 490, -20, [label(f + "-armour-power", "0", 22, GOLD, "middleRight")]),
         ], id=f, active=False))
     return rows
@@ -274,10 +277,10 @@ def status_rows():
             at("Defence Caption", (150, 32), 290, -62, [label("", "Phòng thủ", 22, "#CFE0FF")]),
             at("Defence", (80, 32), 440, -62, [label(f + "-def", "", 22, GOLD)]),
             at("Weapon Caption", (110, 32), 20, -95, [label("", "Vũ khí", 22, "#CFE0FF")]),
-            at("Weapon", (330, 32), 130, -95, [fitted(f + "-weapon", 22)]),
+            at("Weapon", (330, 32), 130, -95, [fitted(f + "-weapon", 22, value="—")]),
             at("Weapon Power", (70, 32), 470, -95, [label(f + "-weapon-power", "0", 22, GOLD, "middleRight")]),
             at("Armour Caption", (110, 32), 20, -125, [label("", "Giáp", 22, "#CFE0FF")]),
-            at("Armour", (330, 32), 130, -125, [fitted(f + "-armour", 22)]),
+            at("Armour", (330, 32), 130, -125, [fitted(f + "-armour", 22, value="—")]),
             at("Armour Power", (70, 32), 470, -125, [label(f + "-armour-power", "0", 22, GOLD, "middleRight")]),
         ], id=f, active=False))
     return rows
