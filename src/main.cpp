@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/KeyCode.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/DesktopAnalytics.h"
@@ -118,6 +119,11 @@ int main(int argc, char** argv) {
     if (!options.song.empty() || options.week) startLaunchRun(options);
     if (!options.scene.empty()) engine.scenes().loadScene(options.scene);
     for (const std::string& key : options.heldKeys) engine.input().pressKey(engine::keyCodeFromName(key));
+    if (!options.keyStretches.empty()) {
+        engine::SceneObject* script = engine::SceneObject::create("Scripted Keys");
+        script->dontDestroyOnLoad();
+        script->addComponent<tunefall::ScriptedKeys>()->stretches = options.keyStretches;
+    }
     engine.run(options.frames);
     const bool shotWritten = options.screenshot.empty() || writeScreenshot(engine, options.screenshot);
     engine::Log::info("Tunefall stopped after " + std::to_string(engine.clock().frameCount()) + " frames");

@@ -7,10 +7,13 @@
 # the way in) and the story (the elder in the dialog box, his gift found, the
 # save menu and indicator), the title, the night in the field and the
 # credits, and the menus (modes, week panel, song list, unlock
-# screen, home, settings, rate prompt, ball store); the play screen, the hub
-# and the village of a window turned from portrait to landscape; under Xvfb,
-# the overworld in a window, with the automatic save at the town gate, and
-# two menus.
+# screen, home, settings, rate prompt, ball store), a battle (its menu, a
+# skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
+# the play screen, the hub and the village of a window turned from portrait
+# to landscape; under Xvfb, the overworld in a window, with the automatic save
+# at the town gate and the elder in the dialog box, a battle, the game menu
+# and two menus; the game menu and its windows, and the battle's item list,
+# on five shapes offscreen.
 # The hub with its house banner runs against the local backend, in a window
 # and offscreen on the five shapes.
 set -euo pipefail
@@ -20,7 +23,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shots="$root/docs/screenshots"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 TUNEFALL_SCREENSHOT_DIR="$shots" \
-  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/TitleScreens.*:Phones/MenuScreens.*'
+  "$root/build/release/tests/tunefall_tests" --gtest_filter='*PlayScreens*:*FrontDoorScreens*:HubScreens.*:*WorldScreens*:Phones/StoryScreens.*:Phones/BattleScreens.*:Phones/TownScreens.*:Phones/TitleScreens.*:Phones/MenuScreens.*:Phones/GameMenuScreens.*'
 
 # In a window: walk up from the village's start past the elder, and on into the town.
 window() {
@@ -33,6 +36,19 @@ window() {
 window 60 window-village-walk.png --scene HomePlayer --hold up
 window 380 window-town-arrival.png --scene HomePlayer --hold up
 window 425 window-town-gate-save.png --scene HomePlayer --hold up
+window 200 window-game-menu.png --scene HomePlayer --keys m@150-150
+# The elder speaking in the dialog box: a stepped run walks up to him and
+# leaves the place stored, then the window opens there and presses confirm.
+dialog_data=$(mktemp -d)
+"$root/build/release/tunefall" --headless --data-dir "$dialog_data" --size 1080x2400 --frames 170 --scene HomePlayer \
+  --keys up@10-130,right@131-160
+SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1280x2600x24" "$root/build/release/tunefall" --data-dir "$dialog_data" \
+  --size 1080x2400 --frames 150 --screenshot "$shots/window-village-dialog.png" --scene HomePlayer --keys return@100-101
+rm -rf "$dialog_data"
+# The field's east grass: the seed's encounter is a bat and a slug, and about
+# frame 470 (a window runs in real time, so a run may land a little off) the
+# bat's bite is on Zuvo, its number rising.
+window 470 window-battle.png --scene Field --hold up,right --seed 3
 window 200 window-mode-select.png --scene ModeSelect
 window 200 window-level-select.png --scene LevelSelect
 

@@ -40,6 +40,29 @@ bool parseKeyList(const std::string& text, std::vector<std::string>& keys) {
     }
 }
 
+// KEY@FIRST-LAST[,KEY@FIRST-LAST...], frames from 1, FIRST <= LAST.
+bool parseKeyStretches(const std::string& text, std::vector<KeyStretch>& stretches) {
+    stretches.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t at = item.find('@');
+        const std::size_t dash = item.find('-', at == std::string::npos ? 0 : at);
+        if (at == std::string::npos || dash == std::string::npos) return false;
+        KeyStretch stretch{item.substr(0, at), 0, 0};
+        if (engine::keyCodeFromName(stretch.key) == engine::KeyCode::None ||
+            !parseNumber(item.substr(at + 1, dash - at - 1), stretch.firstFrame) ||
+            !parseNumber(item.substr(dash + 1), stretch.lastFrame) || stretch.firstFrame < 1 ||
+            stretch.lastFrame < stretch.firstFrame) {
+            return false;
+        }
+        stretches.push_back(stretch);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
 bool parseInt(const std::string& text, int& out) {
     std::uint64_t value = 0;
     if (!parseNumber(text, value) || value > 16384) return false;
@@ -104,6 +127,9 @@ std::string launchHelpText() {
            "                      console: kc 0 makes misses free, sc swaps the singers)\n"
            "  --hold KEY[,KEY...] hold these keys from the first frame to the last\n"
            "                      (names as in settings/input.json: up, left, space...)\n"
+           "  --keys KEY@FIRST-LAST[,...]\n"
+           "                      hold each key from its first frame to its last\n"
+           "                      (frames from 1), for example up@1-90,return@100-101\n"
            "  --help              show this text\n";
 }
 
@@ -175,6 +201,10 @@ ParsedLaunch parseLaunchOptions(const std::vector<std::string>& arguments) {
         } else if (argument == "--hold") {
             if (!value(text) || !parseKeyList(text, options.heldKeys)) {
                 return {std::nullopt, "--hold needs key names separated by commas, for example up,left"};
+            }
+        } else if (argument == "--keys") {
+            if (!value(text) || !parseKeyStretches(text, options.keyStretches)) {
+                return {std::nullopt, "--keys needs KEY@FIRST-LAST frames separated by commas, for example up@1-90,return@100-101"};
             }
         } else if (argument == "--difficulty") {
             if (!value(text) || (text != "easy" && text != "normal" && text != "hard")) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/debug/ScriptedKeys.h"
+
 namespace tunefall {
 
 struct ScreenArea {
@@ -49,6 +51,8 @@ struct LaunchOptions {
     // Keys (input map names: "up", "space"...) held down from the first frame
     // to the last, for scripted runs such as a screenshot of the walker.
     std::vector<std::string> heldKeys;
+    // Keys down over stretches of frames (a walk, then a press of confirm).
+    std::vector<KeyStretch> keyStretches;
 
     // The screen size, turned to the orientation when no size was given.
     int screenWidth() const;

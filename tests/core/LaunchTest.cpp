@@ -56,6 +56,17 @@ TEST(LaunchOptions, HeldKeysAreNamedAsInTheInputMap) {
     EXPECT_EQ(parsed.options->heldKeys, (std::vector<std::string>{"up", "left"}));
 }
 
+TEST(LaunchOptions, KeyStretchesNameAKeyAndItsFirstAndLastFrames) {
+    ParsedLaunch parsed = parseLaunchOptions({"--keys", "up@1-90,return@100-101"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->keyStretches, (std::vector<tunefall::KeyStretch>{{"up", 1, 90}, {"return", 100, 101}}));
+    const std::string error =
+        "--keys needs KEY@FIRST-LAST frames separated by commas, for example up@1-90,return@100-101";
+    for (const char* bad : {"up@5-2", "up@0-3", "sideways@1-2", "up", "up@3", "up@1-2,", ""}) {
+        EXPECT_EQ(parseLaunchOptions({"--keys", bad}).error, error) << bad;
+    }
+}
+
 TEST(LaunchOptions, APlainStartOpensTheBootScreen) {
     ParsedLaunch parsed = parseLaunchOptions({"--headless", "--frames", "10"});
     ASSERT_TRUE(parsed.options) << parsed.error;
@@ -268,15 +279,22 @@ TEST(GameBinary, RemoteValuesOfTheCommandLineArriveAfterTheirFrames) {
     }
 }
 
-TEST(GameBinary, AHeldKeyWalksThePlayerAndTheMapRemembersWhere) {
-    tunefall::test::ScratchFolder data("hold");
-    CommandResult result =
-        runGame("--headless --frames 60 --scene HomePlayer --hold up --data-dir " + data.path().string());
-    EXPECT_EQ(result.exitCode, 0) << result.output;
-    tunefall::test::TestEngineOptions options;
-    options.dataDir = data.path();
-    tunefall::test::TestEngine test(options);
-    // From the village's start, 7 units up, a second of walking at 4 units a second.
-    EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), 11, 0.5);
-    EXPECT_EQ(engine::Prefs::getString("current_player_scene"), "HomePlayer");
+TEST(GameBinary, KeysWalkThePlayerWhileTheyAreDownAndTheMapRemembersWhere) {
+    struct Case {
+        const char* keys;
+        float y;  // the stored height after 60 frames
+    };
+    // From the village's start, 7 units up, a held key walks a second at 4
+    // units a second; a stretch of half the frames about half as far.
+    for (const Case& c : {Case{"--hold up", 11}, Case{"--keys up@1-30", 9}}) {
+        tunefall::test::ScratchFolder data("keys");
+        CommandResult result = runGame(std::string("--headless --frames 60 --scene HomePlayer ") + c.keys +
+                                       " --data-dir " + data.path().string());
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        tunefall::test::TestEngineOptions options;
+        options.dataDir = data.path();
+        tunefall::test::TestEngine test(options);
+        EXPECT_NEAR(engine::Prefs::getFloat("current_player_pos_y"), c.y, 0.5) << c.keys;
+        EXPECT_EQ(engine::Prefs::getString("current_player_scene"), "HomePlayer") << c.keys;
+    }
 }

@@ -1,8 +1,8 @@
 // Draws the story's screens offscreen on five screen shapes and writes them
 // into $TUNEFALL_SCREENSHOT_DIR: the elder speaking in the dialog box over
 // the village, the found-item message of his gift and of a chest, the save
-// menu and the save indicator at the crystal, and the game menu with the
-// party and the gold. Runs only when that variable is set
+// menu and the save indicator at the crystal (the game menu is drawn by
+// GameMenuScreensTest). Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 #include "overworld/saving/Save.h"
-#include "rpg/GameManager.h"
 #include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/WorldFixture.h"
@@ -55,12 +54,6 @@ TEST_P(StoryScreens, TheElderSpeaksHisGiftIsFoundAndTheGameIsSaved) {
     Save::instance->get()->SaveGame();
     world.test().stepSeconds(1.1);
     writeScreenshot(world.test().engine(), shot("save-indicator"));
-    world.test().stepSeconds(1.5);
-
-    GameManager::instance->get()->Member(1)->sceneObject().setActive(true);
-    world.tap(KeyCode::M);
-    world.test().stepSeconds(0.2);
-    writeScreenshot(world.test().engine(), shot("game-menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, StoryScreens, phoneShapes(), shapeName);

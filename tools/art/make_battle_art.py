@@ -6,16 +6,21 @@
   battlers standing and knocked out; the standing picture is the portrait too;
 - field_bg.png and boss_bg.png: the backgrounds, small gradients the layer
   stretches to the screen;
-- turn_marker.png: the arrow over the battler whose turn it is.
+- turn_marker.png: the arrow over the battler whose turn it is;
+- fx_<shape>.png with fx_<shape>.sheet.json: the skill effects' frames
+  (slash, burst, rings, impact), four 96 x 96 frames side by side, drawn in
+  white so each skill tints them its own colour.
 
 Pure standard library through raster.py, so every run writes the same bytes.
 Run: python3 tools/art/make_battle_art.py
 """
+import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from raster import Canvas, circle, hex_color, polygon, rounded_rect, vertical_gradient  # noqa: E402
+from raster import Canvas, circle, hex_color, polygon, rounded_rect, segment, star, vertical_gradient  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "rpg", "battle")
 INK = hex_color("#201a2e")
@@ -137,8 +142,92 @@ def turn_marker():
     return c
 
 
+# The skill effects: four frames each, white with a pale blue rim so a tint
+# keeps its light.
+FX_FRAME = 96
+FX_FRAMES = 4
+RIM = hex_color("#cfe0ff")
+
+
+def fx_slash(c, x0, k):
+    """A crescent cut sweeping down across the frame, thinning as it goes."""
+    sweep = (k + 1) / FX_FRAMES
+    cx, cy = x0 + 48, 48
+    outer, inner = circle(cx - 10, cy + 10, 40), circle(cx - 22 + 8 * sweep, cy + 22 - 8 * sweep, 40)
+    cut = polygon([(cx - 60, cy - 60), (cx - 60 + 120 * sweep, cy - 60), (cx - 60 + 120 * sweep, cy + 60),
+                   (cx - 60, cy + 60)])
+    def crescent(x, y):
+        return max(outer(x, y), -inner(x, y), cut(x, y))
+    alpha = 1.0 if k < 3 else 0.55
+    c.fill(lambda x, y: crescent(x, y) - 1.5, RIM[:3] + (alpha,), (x0, 0, x0 + FX_FRAME, FX_FRAME))
+    c.fill(crescent, WHITE[:3] + (alpha,), (x0, 0, x0 + FX_FRAME, FX_FRAME))
+
+
+def fx_burst(c, x0, k):
+    """A star that flares out with rays, then breaks into sparks."""
+    cx, cy = x0 + 48, 48
+    grow = (k + 1) / FX_FRAMES
+    alpha = 1.0 if k < 3 else 0.5
+    for i in range(8):
+        a = math.radians(i * 45 + 22.5)
+        r0, r1 = 12 + 20 * grow, 22 + 24 * grow
+        c.stroke(segment(cx + r0 * math.cos(a), cy + r0 * math.sin(a), cx + r1 * math.cos(a), cy + r1 * math.sin(a)),
+                 WHITE[:3] + (alpha,), 4 - k * 0.6, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+    if k < 3:
+        c.fill(star(cx, cy, 14 + 16 * grow, 6 + 6 * grow, 4, -90 + 15 * k), RIM, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+        c.fill(star(cx, cy, 11 + 14 * grow, 4 + 5 * grow, 4, -90 + 15 * k), WHITE, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+
+
+def fx_rings(c, x0, k):
+    """Sound waves: rings that widen and fade, one after the other."""
+    cx, cy = x0 + 48, 48
+    for ring in range(3):
+        r = 8 + 14 * (k + ring * 0.8)
+        if r > 44:
+            continue
+        alpha = max(0.35, 1.0 - r / 60)
+        c.stroke(circle(cx, cy, r), WHITE[:3] + (alpha,), 8 - 2 * ring, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+    c.fill(circle(cx, cy, max(2, 8 - 2 * k)), WHITE, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+
+
+def fx_impact(c, x0, k):
+    """A blow from above: a flash, then shards flying out."""
+    cx, cy = x0 + 48, 52
+    if k == 0:
+        c.fill(circle(cx, cy, 26), WHITE[:3] + (0.9,), (x0, 0, x0 + FX_FRAME, FX_FRAME))
+    spread = 10 + 11 * k
+    for i in range(6):
+        a = math.radians(200 + i * 28)
+        px, py = cx + spread * math.cos(a), cy + spread * math.sin(a) * 0.8 + 3 * k
+        size = 9 - k
+        c.fill(polygon([(px, py - size), (px + size * 0.8, py), (px, py + size * 0.7), (px - size * 0.8, py)]),
+               WHITE[:3] + (1.0 if k < 3 else 0.6,), (x0, 0, x0 + FX_FRAME, FX_FRAME))
+    c.stroke(circle(cx, cy + 8, 12 + 8 * k), RIM[:3] + (max(0.2, 0.8 - 0.2 * k),), 3, (x0, 0, x0 + FX_FRAME, FX_FRAME))
+
+
+EFFECTS = {"slash": fx_slash, "burst": fx_burst, "rings": fx_rings, "impact": fx_impact}
+
+
+def effect_sheet(name):
+    sprites = {str(k): {"rect": [k * FX_FRAME, 0, FX_FRAME, FX_FRAME], "pivot": [0.5, 0.5], "pixelsPerUnit": 64}
+               for k in range(FX_FRAMES)}
+    return {"image": "rpg/battle/fx_" + name, "sprites": sprites}
+
+
+def write_effects():
+    for name, draw in EFFECTS.items():
+        c = Canvas(FX_FRAME * FX_FRAMES, FX_FRAME)
+        for k in range(FX_FRAMES):
+            draw(c, k * FX_FRAME, k)
+        c.write_png(os.path.join(OUT, "fx_" + name + ".png"))
+        with open(os.path.join(OUT, "fx_" + name + ".sheet.json"), "w", encoding="utf-8") as out:
+            json.dump(effect_sheet(name), out, indent=1)
+            out.write("\n")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write_effects()
     pictures = {"enemy_slime": slime(), "enemy_bat": bat(), "enemy_golem": golem(),
                 "enemy_forest_master": forest_master(), "turn_marker": turn_marker(),
                 "field_bg": background("#7ec3f0", "#d6ecf7", "#5fae5a"),

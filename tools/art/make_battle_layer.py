@@ -7,16 +7,23 @@
   menu with its skill, target and item menus, the status rows, and the
   reward screen with its message line;
 - assets/rpg/battle/<picture>_battler.template.json: one battler per party member and
-  enemy kind (numbers per difficulty, living and knocked-out pictures);
-- assets/rpg/battle/DamageNumber.template.json: the floating number.
+  enemy kind (numbers per difficulty, living and knocked-out pictures), with
+  its animator: <picture>.controller.json and <picture>_<state>.anim.json
+  (battle_motion.py);
+- assets/rpg/battle/DamageNumber.template.json: the floating number;
+- assets/rpg/battle/effect_<id>.template.json: each skill's effect on its
+  target (fx_<shape>.controller.json, fx_<shape>.anim.json), with its sound.
 
-The party and enemies' numbers live in BATTLERS below; the pictures come from
+The party and enemies' numbers and the skills live below; the pictures come from
 make_battle_art.py. Run: python3 tools/art/make_battle_layer.py
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import story_party  # noqa: E402
+import battle_motion  # noqa: E402
+import rpg_sounds  # noqa: E402
 from ui_nodes import button, call, canvas, image, rect, stretch, text, ui, write_json  # noqa: E402
 
 PANEL = "#1c2140E6"
@@ -24,9 +31,19 @@ ROW = "#141830CC"
 GOLD = "#FFD84A"
 
 ATTACK = "Tấn công"
-# name, power, SP cost: the party's skills (story_party.py names them), then the enemies' moves.
-SKILLS = [("Tấn công", 2, 0), ("Nốt Cao", 6, 5), ("Hợp Âm", 4, 3), ("Giai Điệu Lành", 3, 2), ("Trống Trận", 5, 4),
-          ("Cắn", 4, 0), ("Đập Đá", 5, 0), ("Rễ Quấn", 6, 0), ("Gầm Thét", 9, 0)]
+HIT, SKILL = rpg_sounds.SFX["HIT"], rpg_sounds.SFX["SKILL"]
+# name, power, SP cost, then its effect: id, shape (make_battle_art.py), tint and sound. The party's
+# skills (story_party.py names them) come first, then the enemies' moves.
+SKILLS = [("Tấn công", 2, 0, "attack", "slash", "#FFFFFF", HIT),
+          ("Nốt Cao", 6, 5, "high_note", "burst", "#FFD84A", SKILL),
+          ("Hợp Âm", 4, 3, "chord", "rings", "#B69CFF", SKILL),
+          ("Giai Điệu Lành", 3, 2, "gentle_tune", "rings", "#7CF0A8", SKILL),
+          ("Trống Trận", 5, 4, "war_drum", "impact", "#FF9A3C", SKILL),
+          ("Cắn", 4, 0, "bite", "slash", "#FF8A8A", HIT),
+          ("Đập Đá", 5, 0, "rock_smash", "impact", "#D8C8A8", HIT),
+          ("Rễ Quấn", 6, 0, "root_wrap", "impact", "#8BD86B", SKILL),
+          ("Gầm Thét", 9, 0, "roar", "burst", "#FF5A4A", SKILL)]
+EFFECT_SECONDS = 0.6
 
 # The party's battlers by member name (their numbers come from the members themselves) and the
 # enemy kinds: name, picture, moves, then HP, strength and defence per difficulty (easy, normal, hard).
@@ -47,27 +64,41 @@ def sprite_image(name, **extra):
     return dict({"type": "Image", "sprite": name, "preserveAspect": True}, **extra)
 
 
+def battler(name, picture, size, character):
+    """The battler's object: its animator on top, its picture on the child it moves."""
+    return ui(name, rect(size), [dict(character, type="BattleCharacter", image=ref("look"),
+                                      aliveSprite="rpg/battle/" + picture, portrait="rpg/battle/" + picture),
+                                 {"type": "Animator", "controller": "rpg/battle/" + picture}], [
+        ui("Look", stretch(), [sprite_image("rpg/battle/" + picture, id="look", raycastTarget=False)])])
+
+
 def member_template(name, picture, skills):
-    return {"root": ui(name, rect((120, 160)), [
-        sprite_image("rpg/battle/" + picture, id="look", raycastTarget=False),
-        {"type": "BattleCharacter", "image": ref("look"), "aliveSprite": "rpg/battle/" + picture,
-         "defeatedSprite": "rpg/battle/" + picture + "_down", "portrait": "rpg/battle/" + picture,
-         "character": True, "characterName": name, "skills": skills}])}
+    return {"root": battler(name, picture, (120, 160), {
+        "defeatedSprite": "rpg/battle/" + picture + "_down", "character": True, "characterName": name,
+        "skills": skills})}
 
 
 def enemy_template(name, picture, skills, hp, strength, defense):
-    return {"root": ui(name, rect((150, 150)), [
-        sprite_image("rpg/battle/" + picture, id="look", raycastTarget=False),
-        {"type": "BattleCharacter", "image": ref("look"), "aliveSprite": "rpg/battle/" + picture,
-         "portrait": "rpg/battle/" + picture, "characterName": name, "skills": skills,
-         "maxHP": hp[1], "currentHp": hp[1], "strength": strength[1], "defense": defense[1],
-         "maxHpEasy": hp[0], "maxHpNormal": hp[1], "maxHpHard": hp[2],
-         "strengthEasy": strength[0], "strengthNormal": strength[1], "strengthHard": strength[2],
-         "defenseEasy": defense[0], "defenseNormal": defense[1], "defenseHard": defense[2]}])}
+    return {"root": battler(name, picture, (150, 150), {
+        "characterName": name, "skills": skills,
+        "maxHP": hp[1], "currentHp": hp[1], "strength": strength[1], "defense": defense[1],
+        "maxHpEasy": hp[0], "maxHpNormal": hp[1], "maxHpHard": hp[2],
+        "strengthEasy": strength[0], "strengthNormal": strength[1], "strengthHard": strength[2],
+        "defenseEasy": defense[0], "defenseNormal": defense[1], "defenseHard": defense[2]})}
+
+
+def effect_template(shape, tint, sound):
+    return {"root": ui("Skill Effect", rect((220, 220)), [
+        sprite_image(f"rpg/battle/fx_{shape}#0", color=tint, raycastTarget=False),
+        {"type": "Animator", "controller": "rpg/battle/fx_" + shape},
+        {"type": "AttackEffect", "effectLength": EFFECT_SECONDS, "soundEffect": sound}])}
 
 
 def damage_number():
-    return {"root": ui("Damage Number", rect((160, 60)), [{"type": "DamageNumber", "damageText": ref("number")}], [
+    return {"root": ui("Damage Number", rect((160, 60)), [
+        {"type": "DamageNumber", "damageText": ref("number"), "shadowText": ref("number-shadow")}], [
+        ui("Shadow", rect((0, 0), (3, -3), anchor=(0, 0), anchor_max=(1, 1)),
+           [text("0", 44, "#1A1030CC", fontStyle="bold", id="number-shadow", raycastTarget=False)]),
         ui("Number", stretch(), [text("0", 44, "#FFFFFF", fontStyle="bold", id="number", raycastTarget=False)])])}
 
 
@@ -140,14 +171,23 @@ def target_menu():
 
 
 def item_menu(slots):
+    """The item list, one slot per item-bag slot (three a row): each presses
+    and reads its highlight through ItemButton and ReadHilightedButton."""
     buttons = []
     for i in range(slots):
-        pos = (-145 + (i % 2) * 290, 130 - (i // 2) * 62)
-        buttons.append(ui(f"Item {i}", rect((280, 56), pos), [
-            image("#2E7D5B", id=f"item-image-{i}"),
+        pos = (-195 + (i % 3) * 195, 200 - (i // 3) * 54)
+        buttons.append(ui(f"Item {i}", rect((186, 48), pos), [
+            image("#FFFFFF", id=f"item-image-{i}"),
             {"type": "Button", "id": f"item-button-{i}", "targetGraphic": ref(f"item-image-{i}"),
-             "onClick": [call("battle", "SelectBattleItem", i)]}], [
-            ui("Name", stretch(), [text("", 24, "#FFFFFF", id=f"item-label-{i}", raycastTarget=False)])]))
+             "colors": {"normalColor": "#2E7D5B", "highlightedColor": "#3A9A70", "pressedColor": "#B08A2E",
+                        "selectedColor": "#C9A23A", "disabledColor": "#1E3A34"},
+             "onClick": [call(f"item-slot-{i}", "Press")]},
+            {"type": "ItemButton", "id": f"item-slot-{i}", "buttonImage": ref(f"item-image-{i}"),
+             "amountText": ref(f"item-label-{i}"), "buttonValue": i},
+            {"type": "ReadHilightedButton", "buttonValue": i}], [
+            ui("Name", stretch((10, 0)), [text("", 18, "#FFFFFF", id=f"item-label-{i}", raycastTarget=False,
+                                               resizeTextForBestFit=True, minSize=12, maxSize=18,
+                                               horizontalOverflow="overflow")])]))
     members = []
     for j in range(3):
         members.append(ui(f"Member {j}", rect((180, 64), (-195 + j * 195, 0)), [
@@ -156,21 +196,24 @@ def item_menu(slots):
              "onClick": [call("battle", "UseItem", j)]}], [
             ui("Name", stretch(), [text("", 26, "#FFFFFF", fontStyle="bold", id=f"member-name-{j}",
                                         raycastTarget=False)])]))
-    choice = ui("Member Choice", rect((600, 150), (0, -260)), [image("#101428F2")], members + [
+    choice = ui("Member Choice", rect((600, 150), (0, -170)), [image("#101428FA")], members + [
         ui("Question", rect((560, 40), (0, 52)), [text("Dùng cho ai?", 26, "#FFFFFF", raycastTarget=False)])],
         id="member-choice", active=False)
     details = [
-        ui("Item Name", rect((560, 40), (0, -70)), [text("", 28, GOLD, fontStyle="bold", id="item-name",
-                                                           raycastTarget=False)]),
-        ui("Item About", rect((560, 60), (0, -115)), [text("", 22, "#E8E9FF", id="item-about",
-                                                           raycastTarget=False)]),
-        ui("Use", rect((180, 56), (-100, -175)), [image("#3A7BD5", id="use-image"),
-                                                  {"type": "Button", "targetGraphic": ref("use-image"),
+        ui("Item Picture", rect((64, 64), (-250, -42)), [{"type": "Image", "id": "item-picture", "color": [1, 1, 1, 0],
+                                                          "preserveAspect": True, "raycastTarget": False}]),
+        ui("Item Name", rect((460, 40), (40, -20)), [text("", 28, GOLD, "middleLeft", fontStyle="bold",
+                                                          id="item-name", raycastTarget=False)]),
+        ui("Item About", rect((460, 60), (40, -65)), [text("", 22, "#E8E9FF", "upperLeft", id="item-about",
+                                                            raycastTarget=False)]),
+        ui("Use", rect((180, 56), (-100, -200)), [image("#3A7BD5", id="use-image"),
+                                                  {"type": "Button", "id": "use-button", "targetGraphic": ref("use-image"),
                                                    "onClick": [call("battle", "OpenItemCharChoice")]}], [
             ui("Label", stretch(), [text("Use", 26, "#FFFFFF", fontStyle="bold", id="use-label",
                                          raycastTarget=False)])]),
-        back_button("Item", (100, -175))]
-    return ui("Item Menu", rect((600, 420), (0, -200)), [image(PANEL)], buttons + details + [choice],
+        back_button("Item", (100, -200))]
+    # Opaque: the command menu stays under it.
+    return ui("Item Menu", rect((600, 480), (0, -140)), [image("#1c2140")], buttons + details + [choice],
               id="item-menu", active=False)
 
 
@@ -228,7 +271,8 @@ def battle_layer(item_slots):
            places("Party", (-190, 0, 190), -60, (120, 160)) + turn_markers() + [enemy_marker()] +
            [command_menu(), skill_menu(), target_menu(), item_menu(item_slots)] + status_rows() +
            [prompt_line()])], id="battle-scene", active=False)
-    skills = [{"skillName": n, "skillPower": p, "skillCost": c} for n, p, c in SKILLS]
+    skills = [{"skillName": n, "skillPower": p, "skillCost": c, "effect": "rpg/battle/effect_" + e}
+              for n, p, c, e, _, _, _ in SKILLS]
     manager = {
         "type": "BattleManager", "id": "battle", "background": ref("background"), "battleScene": ref("battle-scene"),
         "battlePrompts": ref("prompts"), "targetCharacterMenu": ref("member-choice"),
@@ -237,6 +281,7 @@ def battle_layer(item_slots):
         "currentTurnIndicator": [ref(f"turn-{i}") for i in range(3)], "enemyTurnIndicator": ref("enemy-turn"),
         "portrait": [ref(f"portrait-{i}") for i in range(3)], "battleUseButtonText": ref("use-label"),
         "battleItemName": ref("item-name"), "battleItemDescription": ref("item-about"),
+        "battleItemSprite": ref("item-picture"), "useItemButton": ref("use-button"),
         "targetCharacterName": [ref(f"member-name-{j}") for j in range(3)],
         "targetCharacterButtons": [ref(f"member-button-{j}") for j in range(3)],
         "characterName": [ref(f"name-{i}") for i in range(3)], "characterHP": [ref(f"hp-text-{i}") for i in range(3)],
@@ -264,7 +309,15 @@ def battle_layer(item_slots):
                            sorting_order=890)}
 
 
-ITEM_SLOTS = 6
+ITEM_SLOTS = story_party.ITEM_SLOTS  # one per item-bag slot
+
+
+def write_motion(picture, member):
+    folder = "rpg/battle"
+    for state, clip in battle_motion.battler_clips(folder, picture, member).items():
+        write_json(os.path.join("rpg", "battle", f"{picture}_{state}.anim.json"), clip)
+    write_json(os.path.join("rpg", "battle", picture + ".controller.json"),
+               battle_motion.battler_controller(folder, picture, member))
 
 
 def main():
@@ -272,9 +325,17 @@ def main():
     for name, picture, skills in MEMBERS:
         write_json(os.path.join("rpg", "battle", picture + "_battler.template.json"),
                    member_template(name, picture, skills))
+        write_motion(picture, True)
     for entry in ENEMIES:
         write_json(os.path.join("rpg", "battle", entry[1] + "_battler.template.json"), enemy_template(*entry))
+        write_motion(entry[1], False)
     write_json(os.path.join("rpg", "battle", "DamageNumber.template.json"), damage_number())
+    for shape in sorted({skill[4] for skill in SKILLS}):
+        write_json(os.path.join("rpg", "battle", f"fx_{shape}.anim.json"), battle_motion.effect_clip("rpg/battle", shape))
+        write_json(os.path.join("rpg", "battle", f"fx_{shape}.controller.json"),
+                   battle_motion.effect_controller("rpg/battle", shape))
+    for _, _, _, effect, shape, tint, sound in SKILLS:
+        write_json(os.path.join("rpg", "battle", f"effect_{effect}.template.json"), effect_template(shape, tint, sound))
 
 
 if __name__ == "__main__":

@@ -120,7 +120,9 @@ def night_scene(m, after_quest, stand_at, companion_at, words, music, next_scene
     `gone` are hidden from the night on. Each stage shows
     once its story marker is set and goes once the next one's is, so a map
     entered anew mid-scene picks it up where the markers stand."""
-    held = {"blockGameMenu": True, "lockPlayer": True, "hideTouchButtons": True}
+    # The touch buttons stay: a phone's confirm turns the dialog's lines (the
+    # dialog hides the stick itself), and the fades' black covers them.
+    held = {"blockGameMenu": True, "lockPlayer": True}
     x, y, _ = m.world(*stand_at)
     night = cut_scene_stage(m, "Night Falls", dict(held, nightTime=True, transposePlayer=True, x=x, y=y,
                                                    facePlayerRight=True, changeBGM=True, BGM=music),

@@ -57,9 +57,11 @@ def label(id, value="", size=24, color="#FFFFFF", align="middleLeft", **extra):
     return text(value, size, color, align=align, raycastTarget=False, **extra)
 
 
-def fitted(id, size, color="#FFFFFF", align="middleLeft", **extra):
-    """A label that shrinks a long (Vietnamese) text instead of clipping it."""
-    return label(id, "", size, color, align, resizeTextForBestFit=True, minSize=14, maxSize=size, **extra)
+def fitted(id, size, color="#FFFFFF", align="middleLeft", value="", **extra):
+    """A one-line label that shrinks a long (Vietnamese) text instead of
+    wrapping or clipping it."""
+    return label(id, value, size, color, align, resizeTextForBestFit=True, minSize=14, maxSize=size,
+                 horizontalOverflow="overflow", **extra)
 
 
 def at(name, size, x, y, components, anchor=(0, 0.5)):
@@ -75,25 +77,35 @@ def bar(id, color, size, x, y):
                                            id=id + "-fill")])])
 
 
+def heading(f, x, y):
+    """A member's name, level caption and level, on one line from x."""
+    return [at("Name", (250, 44), x, y, [fitted(f + "-name", 30, FRAME, fontStyle="bold")]),
+            at("Level Caption", (60, 40), 400, y, [label("", "Cấp", 24, "#CFE0FF")]),
+            at("Level", (80, 40), 460, y, [label(f + "-level", "", 28, fontStyle="bold")])]
+
+
+def gauge(f, kind, caption, colour, bar_colour, x, y):
+    """A caption, its "value / maximum" text and its bar, on one line from x."""
+    return [at(caption + " Caption", (55, 30), x, y, [label("", caption, 22, colour)]),
+            at(caption, (150, 30), x + 55, y, [label(f"{f}-{kind}", "", 22)]),
+            bar(f"{f}-{kind}-bar", bar_colour, (200, 14), 340, y)]
+
+
 def member_row(i):
-    def field(name, value, r, size=26, color="#FFFFFF", align="middleLeft", **extra):
-        return ui(name, r, [text(value, size, color, align=align, id=f"menu-member-{i}-{name.lower()}",
-                                 raycastTarget=False, **extra)])
-    return ui(f"Member{i}", rect((560, 130), (0, 395 - i * 140)), [image(ROW)], [
+    f = f"menu-member-{i}"
+    return ui(f"Member{i}", rect((560, 140), (0, 345 - i * 148)), [image(ROW)], [
         ui("Portrait", rect((100, 100), (65, 0), anchor=(0, 0.5)),
-           [{"type": "Image", "id": f"menu-member-{i}-portrait", "preserveAspect": True, "raycastTarget": False}]),
-        field("Name", "", rect((220, 44), (240, 38), anchor=(0, 0.5)), 30, FRAME, fontStyle="bold"),
-        field("Level", "", rect((120, 44), (470, 38), anchor=(0, 0.5)), 28),
-        field("HP", "", rect((200, 36), (230, 0), anchor=(0, 0.5))),
-        field("SP", "", rect((200, 36), (440, 0), anchor=(0, 0.5))),
-        field("EXP", "", rect((360, 36), (310, -38), anchor=(0, 0.5))),
-    ], id=f"menu-member-{i}")
+           [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
+    ] + heading(f, 130, 42) + gauge(f, "hp", "HP", "#9BE89B", "#4CC35A", 130, 8) +
+        gauge(f, "sp", "SP", "#9CC8FF", "#4C8CE0", 130, -22) + gauge(f, "exp", "EXP", "#F2D48A", "#E0B84C", 130, -52),
+        id=f)
 
 
 def member_slot(i):
     field = lambda name: {"ref": f"menu-member-{i}-{name}"}  # noqa: E731
     return {"slot": {"ref": f"menu-member-{i}"}, "nameText": field("name"), "lvlText": field("level"),
-            "hpText": field("hp"), "spText": field("sp"), "expText": field("exp"), "charImage": field("portrait")}
+            "hpText": field("hp"), "spText": field("sp"), "expText": field("exp"), "HPSlider": field("hp-bar"),
+            "SPSlider": field("sp-bar"), "expSlider": field("exp-bar"), "charImage": field("portrait")}
 
 
 def main_buttons():
@@ -101,19 +113,19 @@ def main_buttons():
         return button(name, caption, rect(size, pos), [call("game-menu", method)], color=color, label_size=28,
                       button_id=button_id, sound="se_bt")
     return [
-        main("MenuItems", "Vật phẩm", "OpenItemWindow", (-145, -50), "menu-items"),
-        main("MenuEquip", "Trang bị", "OpenEquipWindow", (145, -50), "menu-equip"),
-        main("MenuSkills", "Kỹ năng", "OpenSkills", (-145, -140), "menu-skills"),
-        main("MenuStatus", "Trạng thái", "OpenStatus", (145, -140), "menu-status"),
-        main("MenuLoad", "Tải", "OpenLoadPrompt", (-145, -230), "menu-load", "#59607a"),
-        main("MenuClose", "Đóng", "CloseMenu", (145, -230), "menu-close", "#59607a"),
-        main("MenuQuit", "Về màn hình chính", "OpenQuitPrompt", (0, -320), "menu-quit", "#7a3b4e", (560, 76)),
+        main("MenuItems", "Vật phẩm", "OpenItemWindow", (-145, -135), "menu-items"),
+        main("MenuEquip", "Trang bị", "OpenEquipWindow", (145, -135), "menu-equip"),
+        main("MenuSkills", "Kỹ năng", "OpenSkills", (-145, -220), "menu-skills"),
+        main("MenuStatus", "Trạng thái", "OpenStatus", (145, -220), "menu-status"),
+        main("MenuLoad", "Tải", "OpenLoadPrompt", (-145, -305), "menu-load", "#59607a"),
+        main("MenuClose", "Đóng", "CloseMenu", (145, -305), "menu-close", "#59607a"),
+        main("MenuQuit", "Về màn hình chính", "OpenQuitPrompt", (0, -390), "menu-quit", "#7a3b4e", (560, 76)),
     ]
 
 
 def game_menu():
-    panel_children = [member_row(i) for i in range(MEMBERS)] + [
-        ui("Gold", rect((560, 50), (0, 30)), [text("", 32, FRAME, align="middleRight", fontStyle="bold",
+    panel_children = [window_title("Tạm dừng")] + [member_row(i) for i in range(MEMBERS)] + [
+        ui("Gold", rect((560, 50), (0, -65)), [text("", 32, FRAME, align="middleRight", fontStyle="bold",
                                                    id="menu-gold", raycastTarget=False)]),
     ] + main_buttons() + [
         yes_no_prompt("LoadPrompt", "Tải bản lưu gần nhất?", "Tiến trình chưa lưu sẽ mất.", "Load",
@@ -197,8 +209,9 @@ def item_rows():
         rows.append(ui(f"Member {i}", rect((560, 64), (0, 390 - i * 70)), [image(ROW)], [
             ui("Portrait", rect((56, 56), (34, 0), anchor=(0, 0.5)),
                [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
-            at("Name", (150, 40), 70, 0, [fitted(f + "-name", 26, FRAME, fontStyle="bold")]),
-            at("Level", (80, 40), 225, 0, [label(f + "-level", "", 22)]),
+            at("Name", (140, 40), 70, 0, [fitted(f + "-name", 26, FRAME, fontStyle="bold")]),
+            at("Level Caption", (45, 40), 212, 0, [label("", "Cấp", 20, "#CFE0FF")]),
+            at("Level", (40, 40), 257, 0, [label(f + "-level", "", 22)]),
             at("HP", (130, 40), 300, 0, [label(f + "-hp", "", 22, "#9BE89B")]),
             at("SP", (130, 40), 430, 0, [label(f + "-sp", "", 22, "#9CC8FF")]),
         ], id=f, active=False))
@@ -226,10 +239,10 @@ def equip_rows():
             at("Level Caption", (60, 36), 16, -20, [label("", "Cấp", 22, "#CFE0FF")]),
             at("Level", (80, 36), 76, -20, [label(f + "-level", "", 22)]),
             at("Weapon Caption", (90, 36), 175, 20, [label("", "Vũ khí", 22, "#CFE0FF")]),
-            at("Weapon", (220, 36), 265, 20, [fitted(f + "-weapon", 22)]),
+            at("Weapon", (220, 36), 265, 20, [fitted(f + "-weapon", 22, value="—")]),
             at("Weapon Power", (60, 36), 490, 20, [label(f + "-weapon-power", "0", 22, GOLD, "middleRight")]),
             at("Armour Caption", (90, 36), 175, -20, [label("", "Giáp", 22, "#CFE0FF")]),
-            at("Armour", (220, 36), 265, -20, [fitted(f + "-armour", 22)]),
+            at("Armour", (220, 36), 265, -20, [fitted(f + "-armour", 22, value="—")]),
             at("Armour Power", (60, 36), 490, -20, [label(f + "-armour-power", "0", 22, GOLD, "middleRight")]),
         ], id=f, active=False))
     return rows
@@ -255,15 +268,8 @@ def status_rows():
         rows.append(ui(f"Member {i}", rect((560, 272), (0, 280 - i * 282)), [image(ROW)], [
             ui("Portrait", rect((110, 110), (70, 62), anchor=(0, 0.5)),
                [{"type": "Image", "id": f + "-portrait", "preserveAspect": True, "raycastTarget": False}]),
-            at("Name", (250, 44), 140, 105, [fitted(f + "-name", 30, FRAME, fontStyle="bold")]),
-            at("Level Caption", (60, 40), 400, 105, [label("", "Cấp", 24, "#CFE0FF")]),
-            at("Level", (80, 40), 460, 105, [label(f + "-level", "", 26, fontStyle="bold")]),
-            at("HP Caption", (50, 32), 140, 65, [label("", "HP", 22, "#9BE89B")]),
-            at("HP", (140, 32), 190, 65, [label(f + "-hp", "", 22)]),
-            bar(f + "-hp-bar", "#4CC35A", (200, 14), 340, 65),
-            at("SP Caption", (50, 32), 140, 32, [label("", "SP", 22, "#9CC8FF")]),
-            at("SP", (140, 32), 190, 32, [label(f + "-sp", "", 22)]),
-            bar(f + "-sp-bar", "#4C8CE0", (200, 14), 340, 32),
+        ] + heading(f, 140, 105) + gauge(f, "hp", "HP", "#9BE89B", "#4CC35A", 140, 65) +
+            gauge(f, "sp", "SP", "#9CC8FF", "#4C8CE0", 140, 32) + [
             at("EXP", (520, 32), 20, -5, [label(f + "-exp", "", 22)]),
             bar(f + "-exp-bar", "#E0B84C", (520, 12), 20, -30),
             at("Strength Caption", (150, 32), 20, -62, [label("", "Sức mạnh", 22, "#CFE0FF")]),
@@ -271,10 +277,10 @@ def status_rows():
             at("Defence Caption", (150, 32), 290, -62, [label("", "Phòng thủ", 22, "#CFE0FF")]),
             at("Defence", (80, 32), 440, -62, [label(f + "-def", "", 22, GOLD)]),
             at("Weapon Caption", (110, 32), 20, -95, [label("", "Vũ khí", 22, "#CFE0FF")]),
-            at("Weapon", (330, 32), 130, -95, [fitted(f + "-weapon", 22)]),
+            at("Weapon", (330, 32), 130, -95, [fitted(f + "-weapon", 22, value="—")]),
             at("Weapon Power", (70, 32), 470, -95, [label(f + "-weapon-power", "0", 22, GOLD, "middleRight")]),
             at("Armour Caption", (110, 32), 20, -125, [label("", "Giáp", 22, "#CFE0FF")]),
-            at("Armour", (330, 32), 130, -125, [fitted(f + "-armour", 22)]),
+            at("Armour", (330, 32), 130, -125, [fitted(f + "-armour", 22, value="—")]),
             at("Armour Power", (70, 32), 470, -125, [label(f + "-armour-power", "0", 22, GOLD, "middleRight")]),
         ], id=f, active=False))
     return rows
@@ -307,9 +313,7 @@ def skills_window():
             at("Cost Caption", (60, 50), 410, 0, [label("", "SP", 24, "#9CC8FF")]),
             at("Cost", (60, 50), 465, 0, [label(f"menu-skill-cost-{k}", "", 26, GOLD, "middleRight")])],
             active=False))
-    skill_list = ui("Skill List", rect((580, 400), (0, 80)), [], [
-        ui("Heading", rect((540, 44), (0, 170)), [text("Kỹ năng", 26, "#CFE0FF", raycastTarget=False)])] +
-        skill_rows,
+    skill_list = ui("Skill List", rect((580, 400), (0, 80)), [], skill_rows,
         id="skills-list", active=False)
     hint = ui("Hint", rect((540, 80), (0, -200)), [text("Chọn một thành viên để xem kỹ năng.", 24, "#E8E9FF",
                                                         raycastTarget=False)])
@@ -338,10 +342,11 @@ def menu_button():
 
 
 def back_button():
-    """The on-screen back button while the menu is open: one step back."""
-    return ui("BackButton", rect((160, 90), (-110, -80), anchor=(1, 1)), [], [
-        button("Back", "Quay lại", stretch(), [call("game-menu", "BackButton")], color="#2a3160CC",
-               label_size=28, sound="se_bt_cancel")], id="touch-back", active=False)
+    """The on-screen back button while the menu is open: one step back. It
+    sits in the title row of the main panel and of every window."""
+    return ui("BackButton", rect((130, 60), (225, 448)), [], [
+        button("Back", "Quay lại", stretch(), [call("game-menu", "BackButton")], color="#59607a",
+               label_size=24, sound="se_bt_cancel")], id="touch-back", active=False)
 
 
 def dialog_box():

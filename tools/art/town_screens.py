@@ -12,20 +12,28 @@ STOCK = ["Thuốc Hồi Máu", "Nước Tinh Thần", "Lông Phượng", "Gậy 
 ITEM_SLOTS = 12
 EQUIPMENT_SLOTS = 8
 INN_PRICE = 15
+# What the keepers say as the player leaves ("//" names the speaker).
+SHOP_FAREWELL = ["//Bác bán hàng", "Cảm ơn cháu nhé! Lần sau lại ghé."]
+INN_FAREWELL = ["//Chủ quán trọ", "Lên đường cẩn thận nhé!"]
+# Tab buttons start white (no list open); the open tab turns dark blue, its caption white.
+TAB_CAPTION = "#223B54"
 
 
 def label(id, value="", size=24, color="#FFFFFF", align="middleCenter", **extra):
     return text(value, size, color, align, id=id, raycastTarget=False, **extra)
 
 
-def slot_list(name, prefix, slots, method, menu_id):
+def slot_list(name, prefix, slots, menu_id):
     buttons = []
     for i in range(slots):
         pos = (-145 + (i % 2) * 290, 170 - (i // 2) * 58)
         buttons.append(ui(f"{name} {i}", rect((280, 52), pos), [
             image("#2E5B7D", id=f"{prefix}-image-{i}"),
             {"type": "Button", "id": f"{prefix}-button-{i}", "targetGraphic": {"ref": f"{prefix}-image-{i}"},
-             "onClick": [call("shop", method, i)]}],
+             "onClick": [call(f"{prefix}-slot-{i}", "Press")]},
+            {"type": "ItemButton", "id": f"{prefix}-slot-{i}", "buttonImage": {"ref": f"{prefix}-image-{i}"},
+             "amountText": {"ref": f"{prefix}-label-{i}"}, "buttonValue": i},
+            {"type": "ReadHilightedButton", "buttonValue": i}],
             [ui("Label", stretch(), [label(f"{prefix}-label-{i}", size=22)])]))
     return ui(name + " List", rect((600, 360), (0, 40)), [], buttons, id=menu_id, active=False)
 
@@ -47,17 +55,18 @@ def message_line(id):
 
 
 def shop_screen():
-    tabs = [("Buy Tab", "Mua", "OpenBuyMenu", -200), ("Sell Tab", "Bán đồ", "OpenSellMenu", 0),
-            ("Sell Equip Tab", "Bán trang bị", "OpenSellEquipItemsMenu", 200)]
+    tabs = [("Buy Tab", "Mua", "OpenBuyMenu", -200, "buy-tab"), ("Sell Tab", "Bán đồ", "OpenSellMenu", 0, "sell-tab"),
+            ("Sell Equip Tab", "Bán trang bị", "OpenSellEquipItemsMenu", 200, "sell-equip-tab")]
     menu = ui("Shop Menu", rect((620, 900), (0, 0)), [image(PANEL)], [
         ui("Title", rect((300, 60), (-140, 400)), [text("Cửa hàng", 40, GOLD, fontStyle="bold",
                                                         raycastTarget=False)]),
         ui("Gold", rect((200, 50), (190, 400)), [label("shop-gold", size=30, color=GOLD, align="middleRight")]),
-        *[button(name, caption, rect((196, 64), (x, 320)), [call("shop", method)], color="#3A7BD5",
-                 label_size=22, sound="se_bt") for name, caption, method, x in tabs],
-        slot_list("Buy", "buy", len(STOCK), "SelectBuySlot", "buy-menu"),
-        slot_list("Sell", "sell", ITEM_SLOTS, "SelectSellSlot", "sell-menu"),
-        slot_list("Sell Equip", "sell-equip", EQUIPMENT_SLOTS, "SelectSellEquipSlot", "sell-equip-menu"),
+        *[button(name, caption, rect((196, 64), (x, 320)), [call("shop", method)], color="#FFFFFF",
+                 label_size=22, label_color=TAB_CAPTION, sound="se_bt", button_id=tab_id)
+          for name, caption, method, x, tab_id in tabs],
+        slot_list("Buy", "buy", len(STOCK), "buy-menu"),
+        slot_list("Sell", "sell", ITEM_SLOTS, "sell-menu"),
+        slot_list("Sell Equip", "sell-equip", EQUIPMENT_SLOTS, "sell-equip-menu"),
         detail_prompt("Buy", "buy", "BuyItem", "CloseBuyPrompt", "buy-prompt"),
         detail_prompt("Sell", "sell", "SellItem", "CloseSellPromt", "sell-prompt"),
         detail_prompt("Sell Equip", "sell-equip", "SellItem", "CloseSellPromt", "sell-equip-prompt"),
@@ -81,7 +90,8 @@ def shop_screen():
             "sellItemDescription": {"ref": "sell-about"}, "sellItemPrice": {"ref": "sell-price"},
             "sellEquipItemName": {"ref": "sell-equip-name"}, "sellEquipItemDescription": {"ref": "sell-equip-about"},
             "sellEquipItemPrice": {"ref": "sell-equip-price"}, "messageLine": {"ref": "shop-message"},
-            "itemsForSale": STOCK}
+            "itemsForSale": STOCK, "sayGoodBye": SHOP_FAREWELL, "buyButton": {"ref": "buy-tab"},
+            "sellItemButton": {"ref": "sell-tab"}, "sellEquipItemButton": {"ref": "sell-equip-tab"}}
     message = {"type": "MessageLine", "id": "shop-message", "line": {"ref": "shop-line"},
                "promptText": {"ref": "shop-text"}}
     return canvas("Shop", [shop, message], [ui("SafeArea", stretch(), [], [menu, message_line("shop")])],
@@ -108,7 +118,7 @@ def inn_screen():
         id="inn-menu", active=False)
     inn = {"type": "Inn", "id": "inn", "innMenu": {"ref": "inn-menu"}, "innPrompt": {"ref": "inn-prompt"},
            "goldText": {"ref": "inn-gold"}, "innPromtText": {"ref": "inn-question"},
-           "messageLine": {"ref": "inn-message"}, "innPrice": INN_PRICE}
+           "messageLine": {"ref": "inn-message"}, "innPrice": INN_PRICE, "sayGoodBye": INN_FAREWELL}
     message = {"type": "MessageLine", "id": "inn-message", "line": {"ref": "inn-line"},
                "promptText": {"ref": "inn-text"}}
     return canvas("Inn", [inn, message], [ui("SafeArea", stretch(), [], [menu, message_line("inn")])],

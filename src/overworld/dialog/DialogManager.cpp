@@ -4,6 +4,7 @@
 #include "engine/object/ComponentType.h"
 #include "overworld/markers/EventManager.h"
 #include "overworld/markers/QuestManager.h"
+#include "overworld/walker/ControlManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
 #include "rpg/menu/MenuFocus.h"
@@ -57,6 +58,13 @@ void DialogManager::ShowDialog(const std::vector<std::string>& lines, bool isPer
 
 void DialogManager::ShowDialogAuto(const std::vector<std::string>& lines, bool isPerson) {
     open(lines, isPerson, false);
+}
+
+void DialogManager::SayGoodBye(const std::vector<std::string>& lines, bool ignoreFirstRelease) {
+    if (lines.empty()) return;
+    const ControlManager* controls = ControlManager::instance->get();
+    open(lines, true, ignoreFirstRelease && !(controls && controls->mobile));
+    dontOpenDialogAgain = true;
 }
 
 void DialogManager::open(const std::vector<std::string>& lines, bool isPerson, bool ignoreFirstRelease) {

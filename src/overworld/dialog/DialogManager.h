@@ -54,6 +54,10 @@ public:
     void ShowDialog(const std::vector<std::string>& lines, bool isPerson);
     // Opened on its own: the next release already advances.
     void ShowDialogAuto(const std::vector<std::string>& lines, bool isPerson);
+    // A shopkeeper's or innkeeper's farewell, the name plate shown; the
+    // release of the press that closed the counter is ignored when asked
+    // (never with touch controls). No lines: nothing opens.
+    void SayGoodBye(const std::vector<std::string>& lines, bool ignoreFirstRelease);
     void ShouldActivateQuestAtEnd(const std::string& name, bool complete);
     void ActivateEventAtEnd(const std::string& name, bool complete);
     void SetCallbackCloseDialog(std::vector<engine::PersistentCall> callback) { closeCallback = std::move(callback); }

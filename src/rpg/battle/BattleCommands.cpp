@@ -16,6 +16,7 @@
 #include "rpg/battle/widgets/DamageNumber.h"
 #include "rpg/battle/widgets/SelectSkill.h"
 #include "rpg/items/Item.h"
+#include "rpg/menu/MenuFocus.h"
 #include "rpg/party/CharacterStatus.h"
 
 namespace tunefall {
@@ -119,7 +120,7 @@ Routine BattleManager::DelayAttackCo(unsigned serial, std::string moveName, int 
     const float factor = battleDice().between(kDamageFactorLow, kDamageFactorHigh);
     if (const std::optional<Blow> blow =
             battle_->strike(serial, moveName, target, skillPower(skillList, moveName), factor)) {
-        showDamage(blow->target, blow->roll.damage);
+        showBlow(*blow);
     }
     UpdateCharacterStatus();
     co_await wait::seconds(1);
@@ -134,6 +135,7 @@ void BattleManager::ShowItems() {
     setCommandsInteractable(false);
     refreshItemButtons();
     SelectBattleItem(itemSlot_ < 0 ? 0 : itemSlot_);
+    if (!itemButtons.empty()) menu_focus::select(itemButtons.front().get());
 }
 
 void BattleManager::refreshItemButtons() {

@@ -1,6 +1,7 @@
 #include "rpg/battle/BattleManager.h"
 
 #include "core/AudioManager.h"
+#include "core/RolePlayingSounds.h"
 #include "core/sceneflow/ScreenFade.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "overworld/markers/ChestManager.h"
 #include "overworld/markers/EventManager.h"
 #include "overworld/markers/QuestManager.h"
@@ -236,6 +238,7 @@ void BattleManager::UpdateCharacterStatus() {
 }
 
 void BattleManager::onUpdate() {
+    soundSelectionMoves();
     if (cancelPressed()) Cancel();
     if (!battleRunning || !battle_ || !battle_->running()) return;
     const int turn = battle_->currentTurn();
@@ -259,9 +262,7 @@ Routine BattleManager::EnemyMoveCo(unsigned serial) {
     co_await wait::seconds(1);
     if (!battle_) co_return;
     setCommandsInteractable(false);
-    if (const std::optional<Blow> blow = battle_->enemyStrike(serial, skillList, battleDice())) {
-        showDamage(blow->target, blow->roll.damage);
-    }
+    if (const std::optional<Blow> blow = battle_->enemyStrike(serial, skillList, battleDice())) showBlow(*blow);
     UpdateCharacterStatus();
     co_await wait::seconds(1);
     nextTurn(serial);
@@ -284,6 +285,25 @@ void BattleManager::afterTurn() {
 SceneObject* BattleManager::battlerObject(int index) const {
     BattleCharacter* look = index < 0 ? nullptr : refAt(shown_, static_cast<std::size_t>(index));
     return look ? &look->sceneObject() : nullptr;
+}
+
+void BattleManager::showBlow(const Blow& blow) {
+    if (SceneObject* over = battlerObject(blow.target)) {
+        for (const BattleSkill& skill : skillList) {
+            if (skill.skillName != blow.moveName || !skill.effect) continue;
+            if (SceneObject* effect = instantiate(*skill.effect, battleScene.get())) {
+                effect->transform().setPosition(over->transform().position());
+            }
+        }
+    }
+    animate(blow.attacker, BattleCharacter::kAttack);
+    animate(blow.target, BattleCharacter::kTakeDamage);
+    showDamage(blow.target, blow.roll.damage);
+}
+
+void BattleManager::animate(int battlerIndex, const char* trigger) {
+    BattleCharacter* look = battlerIndex < 0 ? nullptr : refAt(shown_, static_cast<std::size_t>(battlerIndex));
+    if (look) look->SetTrigger(trigger);
 }
 
 void BattleManager::showDamage(int battlerIndex, int amount) {
@@ -394,7 +414,21 @@ bool BattleManager::menuOpen(const Ref<SceneObject>& menu) const {
 void BattleManager::focus(const Ref<Button>& button) {
     const ControlManager* controls = ControlManager::instance->get();
     if (controls && controls->mobile) return;
-    if (Button* target = button.get()) target->select();
+    if (Button* target = button.get()) {
+        target->select();
+        lastSelected_ = &target->sceneObject();
+    }
+}
+
+void BattleManager::soundSelectionMoves() {
+    const EventSystem* events = EventSystem::current();
+    SceneObject* selected = events ? events->currentSelectedObject() : nullptr;
+    const SceneObject* layer = battleScene.get();
+    const bool onTheLayer = selected && layer && selected->isChildOf(layer);
+    if (battleRunning && onTheLayer && lastSelected_ && selected != lastSelected_.get()) {
+        playSoundEffect(rpg_sound::kCursor);
+    }
+    lastSelected_ = selected;
 }
 
 void BattleManager::PlayButtonSound(int index) { playSoundEffect(index); }

@@ -133,9 +133,16 @@ private:
     // The shown battler's object, or none.
     engine::SceneObject* battlerObject(int index) const;
     void showDamage(int battlerIndex, int amount);
+    // A landed blow on the layer: the move's effect on the target, the
+    // attacker's lunge, the target's flinch, the number.
+    void showBlow(const Blow& blow);
+    void animate(int battlerIndex, const char* trigger);
     void refreshItemButtons();
     void refuseStart();
     bool cancelPressed() const;
+    // The cursor sound when the player moves the selection between the
+    // layer's buttons (a focus set by the battle itself is not a move).
+    void soundSelectionMoves();
 
     engine::Routine EnemyMoveCo(unsigned serial);
     engine::Routine DelayAttackCo(unsigned serial, std::string moveName, int target);
@@ -150,6 +157,7 @@ private:
     const Item* activeItem_ = nullptr;
     int itemSlot_ = -1;
     bool ending_ = false;
+    engine::Ref<engine::SceneObject> lastSelected_;
 };
 
 }  // namespace tunefall

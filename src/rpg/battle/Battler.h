@@ -3,10 +3,12 @@
 // battle starts, or an enemy made from its kind for the chosen difficulty.
 // Hit points may go below 0 when a blow lands; the turn bookkeeping puts them
 // back to 0.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/Schema.h"
+#include "engine/scene/Template.h"
 
 namespace tunefall {
 
@@ -49,16 +51,19 @@ struct EnemyKind {
     Battler spawn(DifficultyFlags difficulty) const;
 };
 
-// A move from the skill list: its power for the damage rule and its SP cost.
+// A move from the skill list: its power for the damage rule, its SP cost,
+// and the effect the battle layer shows on its target (none: no effect).
 struct BattleSkill {
     std::string skillName;
     int skillPower = 0;
     int skillCost = 0;
+    std::shared_ptr<const engine::Template> effect;
 
     static void describe(engine::Schema<BattleSkill>& s) {
         s.field("skillName", &BattleSkill::skillName)
             .field("skillPower", &BattleSkill::skillPower)
-            .field("skillCost", &BattleSkill::skillCost);
+            .field("skillCost", &BattleSkill::skillCost)
+            .field("effect", &BattleSkill::effect);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
+#include "overworld/dialog/DialogManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/FieldMusic.h"
@@ -86,6 +87,8 @@ void Inn::CloseInn() {
     if (SceneObject* menu = innMenu.get()) menu->setActive(false);
     CloseInnPrompt();
     setMenuFlags(false);
+    // After a stay no press is pending; leaving by the button, its release is.
+    if (DialogManager* dialog = DialogManager::instance->get()) dialog->SayGoodBye(sayGoodBye, !stayed);
     stayed = false;
 }
 

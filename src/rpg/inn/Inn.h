@@ -4,6 +4,7 @@
 // line says "Not enough gold!" for 1.5 s and nothing changes. A negative
 // price is refused when it is set (logged) and the inn stays closed.
 #include <string>
+#include <vector>
 
 #include "engine/core/RunLocal.h"
 #include "engine/object/Component.h"
@@ -26,6 +27,8 @@ public:
     engine::Ref<MessageLine> messageLine;
     int innPrice = 0;
     bool stayed = false;
+    // Said in the dialog box on leaving; none: the inn closes without a word.
+    std::vector<std::string> sayGoodBye;
 
     // Opens the inn at `price`; false (logged) for a negative price.
     bool OpenInnAt(int price);
@@ -44,6 +47,7 @@ public:
             .field("innPromtText", &Inn::innPromtText)
             .field("messageLine", &Inn::messageLine)
             .field("innPrice", &Inn::innPrice)
+            .field("sayGoodBye", &Inn::sayGoodBye)
             .method("OpenInn", &Inn::OpenInn)
             .method("OpenInnPrompt", &Inn::OpenInnPrompt)
             .method("CloseInnPrompt", &Inn::CloseInnPrompt)

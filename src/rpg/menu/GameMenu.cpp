@@ -33,6 +33,11 @@ void showTouchBackButton(bool shown) {
     if (TouchControls* touch = TouchControls::instance->get()) setShown(touch->touchBackButton, shown);
 }
 
+bool touchControlsShown() {
+    const TouchControls* touch = TouchControls::instance->get();
+    return touch && isShown(touch->touchMenuButton);
+}
+
 }  // namespace
 
 bool GameMenu::MayOpen() {
@@ -64,6 +69,10 @@ void GameMenu::OpenGameMenu() {
 }
 
 void GameMenu::open() {
+    // The joystick, confirm and menu buttons rest under the menu; its back
+    // button takes their place.
+    if (!IsOpen()) touchControlsHidden_ = touchControlsShown();
+    if (TouchControls* touch = TouchControls::instance->get(); touch && touchControlsHidden_) touch->Show(false);
     setShown(menu, true);
     showTouchBackButton(true);
     UpdateMainStats();
@@ -82,6 +91,8 @@ void GameMenu::CloseMenu() {
     equipment.showChoice(false);
     setMainButtonsInteractable(true);
     showTouchBackButton(false);
+    if (TouchControls* touch = TouchControls::instance->get(); touch && touchControlsHidden_) touch->Show(true);
+    touchControlsHidden_ = false;
     if (GameManager* manager = GameManager::instance->get()) {
         manager->itemCharChoiceMenu = manager->loadPromt = manager->quitPromt = manager->gameMenuOpen = false;
         manager->itemMenu = manager->equipMenu = manager->statsMenu = manager->skillsMenu = false;

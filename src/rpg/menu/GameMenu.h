@@ -177,6 +177,7 @@ private:
     engine::Routine foundItemRoutine(int collectSound);
 
     const Item* activeItem_ = nullptr;
+    bool touchControlsHidden_ = false;  // by the menu, to be shown again on close
     engine::RoutineHandle foundItem_;
 };
 

@@ -72,7 +72,7 @@ void GameMenu::openSlotWindow(SlotWindow& window) {
     setMainButtonsInteractable(false);
     if (!menu_focus::touchControlsOn()) window.setUseAndDiscard(false);
     window.labelSlots(*manager);
-    window.refreshSlots(itemNavigation);
+    window.refreshSlots(*manager, itemNavigation);
     window.show(true);
     if (window.openFlag) *window.openFlag = true;
     if (&window.window == &equipWindow) {
@@ -207,13 +207,15 @@ void GameMenu::UseItem(int memberIndex) {
 }
 
 void GameMenu::CompleteUseItem() {
+    GameManager* manager = GameManager::instance->get();
+    if (!manager) return;
     SlotWindow items = itemView();
     SlotWindow equipment = equipView();
     for (SlotWindow* window : {&items, &equipment}) {
-        window->refreshSlots(itemNavigation);
+        window->refreshSlots(*manager, itemNavigation);
         window->showChoice(false);
     }
-    if (GameManager* manager = GameManager::instance->get()) manager->itemCharChoiceMenu = false;
+    manager->itemCharChoiceMenu = false;
     UpdateMainStats();
     EquipStatsChar();
     const Item* used = activeItem_;
@@ -249,7 +251,7 @@ void GameMenu::closeDiscardPromptOver(SlotWindow& window) {
     buttonValue = 0;
     setMainButtonsInteractable(false);
     if (!menu_focus::touchControlsOn()) window.setUseAndDiscard(false);
-    window.refreshSlots(itemNavigation);
+    if (const GameManager* manager = GameManager::instance->get()) window.refreshSlots(*manager, itemNavigation);
     setShown(discardPrompt, false);
 }
 
@@ -276,8 +278,10 @@ void GameMenu::DiscardItem() {
 }
 
 void GameMenu::backToList(SlotWindow& window) {
-    window.refreshSlots(itemNavigation);
-    if (GameManager* manager = GameManager::instance->get()) manager->itemCharChoiceMenu = false;
+    if (GameManager* manager = GameManager::instance->get()) {
+        window.refreshSlots(*manager, itemNavigation);
+        manager->itemCharChoiceMenu = false;
+    }
     if (&window.window == &itemWindow) return OpenItemWindow();
     OpenEquipWindow();
 }

@@ -49,13 +49,13 @@ void SlotWindow::setUseAndDiscard(bool interactable) const {
     setInteractable(discard, interactable);
 }
 
-void SlotWindow::refreshSlots(const engine::Navigation& navigation) const {
+void SlotWindow::refreshSlots(const GameManager& manager, const engine::Navigation& navigation) const {
     engine::Navigation automatic = navigation;
     automatic.mode = engine::Navigation::Mode::Automatic;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         engine::Button* button = slots[i] ? slots[i]->button() : nullptr;
         if (!button) continue;
-        const bool held = i < bag.size() && !bag[i].empty();
+        const bool held = itemAt(manager, static_cast<int>(i)) != nullptr;
         button->setInteractable(held);
         if (held) button->setNavigation(automatic);
     }

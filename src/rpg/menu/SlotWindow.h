@@ -45,8 +45,9 @@ struct SlotWindow {
     bool useInteractable() const;
     void setUseAndDiscard(bool interactable) const;
     // Every slot interactable, then held slots get `navigation` and empty
-    // ones stop taking presses.
-    void refreshSlots(const engine::Navigation& navigation) const;
+    // ones (and names the catalogue lacks, which are no item) stop taking
+    // presses.
+    void refreshSlots(const GameManager& manager, const engine::Navigation& navigation) const;
     // Every slot but `except` (-1: all of them) stops taking presses.
     void freezeSlots(int except) const;
     // Compacts the bag and labels each slot with its item's name.

@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentType.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "overworld/dialog/DialogManager.h"
 #include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/FieldMusic.h"
@@ -29,12 +31,18 @@ void show(const Ref<SceneObject>& object, bool shown) {
 
 bool shown(const Ref<SceneObject>& object) { return object && object->activeSelf(); }
 
+constexpr Color kOpenTab{34 / 255.0f, 59 / 255.0f, 84 / 255.0f, 1};
+constexpr Color kClosedTab{1, 1, 1, 1};
+
 std::string priced(const Item& item, int price) { return item.itemName + " - " + std::to_string(price) + "g"; }
 
 }  // namespace
 
 void Shop::describe(Schema<Shop>& s) {
     s.field("shopMenu", &Shop::shopMenu)
+        .field("buyButton", &Shop::buyButton)
+        .field("sellItemButton", &Shop::sellItemButton)
+        .field("sellEquipItemButton", &Shop::sellEquipItemButton)
         .field("buyMenu", &Shop::buyMenu)
         .field("sellMenu", &Shop::sellMenu)
         .field("sellEquipItemsMenu", &Shop::sellEquipItemsMenu)
@@ -89,7 +97,22 @@ void Shop::OpenShop() {
     show(shopMenu, true);
     if (TouchControls* touch = TouchControls::instance->get()) touch->Show(false);
     if (GameManager* manager = GameManager::instance->get()) manager->shopActive = true;
+    colourTabs(nullptr);
     refreshGold();
+}
+
+void Shop::colourTabs(const Ref<Button>* open) {
+    for (const auto* tab : {&buyButton, &sellItemButton, &sellEquipItemButton}) {
+        Button* button = tab->get();
+        if (!button) continue;
+        const bool isOpen = tab == open;
+        Color picture = isOpen ? kOpenTab : kClosedTab;
+        if (isOpen && tab == &sellItemButton) picture.a = 0.5f;
+        if (Graphic* look = button->targetGraphic()) look->setColor(picture);
+        if (Text* caption = button->sceneObject().getComponentInChildren<Text>()) {
+            caption->setColor(isOpen ? kClosedTab : kOpenTab);
+        }
+    }
 }
 
 void Shop::showTab(const Ref<SceneObject>& tab) {
@@ -102,12 +125,14 @@ void Shop::showTab(const Ref<SceneObject>& tab) {
 
 void Shop::OpenBuyMenu() {
     showTab(buyMenu);
+    colourTabs(&buyButton);
     fillBuyList();
     SelectBuySlot(0);
 }
 
 void Shop::OpenSellMenu() {
     showTab(sellMenu);
+    colourTabs(&sellItemButton);
     if (GameManager* manager = GameManager::instance->get()) {
         fillSellList(manager->itemsHeld, sellItemButtons, sellItemLabels);
     }
@@ -116,6 +141,7 @@ void Shop::OpenSellMenu() {
 
 void Shop::OpenSellEquipItemsMenu() {
     showTab(sellEquipItemsMenu);
+    colourTabs(&sellEquipItemButton);
     if (GameManager* manager = GameManager::instance->get()) {
         fillSellList(manager->equipItemsHeld, sellEquipItemButtons, sellEquipItemLabels);
     }
@@ -229,6 +255,7 @@ void Shop::CloseShop() {
     for (const auto* list : {&buyMenu, &sellMenu, &sellEquipItemsMenu}) show(*list, false);
     if (GameManager* manager = GameManager::instance->get()) manager->shopActive = false;
     selectedItem_ = nullptr;
+    if (DialogManager* dialog = DialogManager::instance->get()) dialog->SayGoodBye(sayGoodBye, true);
 }
 
 void Shop::refreshGold() {
@@ -250,6 +277,7 @@ void Shop::cancel() {
     }
     if (shown(buyMenu) || shown(sellMenu) || shown(sellEquipItemsMenu)) {
         for (const auto* list : {&buyMenu, &sellMenu, &sellEquipItemsMenu}) show(*list, false);
+        colourTabs(nullptr);
         return;
     }
     CloseShop();

@@ -9,6 +9,11 @@
 // item is stored, a sale pays once a copy has left the bag. The buy button
 // comes back after every purchase, made or refused ("Not enough gold!",
 // "Your invontory is full!").
+//
+// The open tab's button is dark blue (34, 59, 84; half transparent for the
+// item sell tab), the others white, their captions the other way round; with
+// no list open all three are white. Leaving says the farewell lines in the
+// dialog box, and leaves without a word when there are none.
 #include <string>
 #include <vector>
 
@@ -29,6 +34,7 @@ public:
     static inline engine::RunLocal<engine::Ref<Shop>> instance;
 
     engine::Ref<engine::SceneObject> shopMenu;
+    engine::Ref<engine::Button> buyButton, sellItemButton, sellEquipItemButton;
     engine::Ref<engine::SceneObject> buyMenu, sellMenu, sellEquipItemsMenu;
     engine::Ref<engine::SceneObject> buyPrompt, sellPrompt, sellEquipItemsPrompt;
     engine::Ref<engine::Text> goldText;
@@ -70,6 +76,8 @@ protected:
 
 private:
     void showTab(const engine::Ref<engine::SceneObject>& tab);
+    // Colours the tab buttons with `open` the open one (none: all white).
+    void colourTabs(const engine::Ref<engine::Button>* open);
     void fillBuyList();
     void fillSellList(std::vector<std::string>& bag, const std::vector<engine::Ref<engine::Button>>& buttons,
                       const std::vector<engine::Ref<engine::Text>>& labels);

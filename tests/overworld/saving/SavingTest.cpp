@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/RolePlayingSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
@@ -15,6 +16,7 @@
 #include "overworld/saving/Save.h"
 #include "overworld/walker/ControlManager.h"
 #include "rpg/GameManager.h"
+#include "support/RolePlayingSounds.h"
 #include "support/StoryFixture.h"
 
 using namespace engine;
@@ -31,6 +33,7 @@ struct Saving : test::StoryFixture {
 
 TEST_F(Saving, TheIndicatorCountsItsDotsEveryHalfSecondAndIsGoneAtTwo) {
     save().SaveGame();
+    EXPECT_TRUE(test::effectPlaying(rpg_sound::kSave)) << "the save chime";
     const char* expected[] = {"Saving", "Saving .", "Saving ..", "Saving ..."};
     for (const char* text : expected) {
         EXPECT_TRUE(shows(save().saving)) << text;

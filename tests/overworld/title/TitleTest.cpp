@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "overworld/dialog/DialogManager.h"
 #include "overworld/markers/ChestManager.h"
 #include "overworld/markers/EventManager.h"
 #include "overworld/title/Credits.h"
@@ -15,6 +16,7 @@
 #include "overworld/walker/DirectionalLight.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
+#include "rpg/items/ItemBag.h"
 #include "support/RestartOptions.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldFixture.h"
@@ -161,6 +163,40 @@ TEST(Title, TheBackKeyClosesAPanelFirstThenGoesBackToTheHub) {
     EXPECT_TRUE(title().mainMenu->activeInHierarchy());
     world.tap(KeyCode::Escape);
     EXPECT_TRUE(world.waitForScene("Main"));
+}
+
+TEST(Title, ContinueAfterTheCreditsTakesUpTheSaveAndGivesNoGiftTwice) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("HomePlayer"));
+    ASSERT_TRUE(world.test().stepUntil([&] { return world.walker().canMove; }));
+    ControlManager::instance->get()->mobile = false;
+    // His first line, then confirm until the box closes.
+    auto talkToTheElder = [&](const char* zone) {
+        world.walker().PlaceAt(SceneObject::find(zone)->transform().position());
+        world.test().step(3);
+        world.tap(KeyCode::Return);
+        const std::string first = DialogManager::instance->get()->dialogText->text();
+        for (int line = 0; line < 3; ++line) world.tap(KeyCode::Return);
+        world.test().stepSeconds(3);
+        return first;
+    };
+    EXPECT_EQ(talkToTheElder("Elder Talk"), "Chào cháu, Zuvo! Cả làng đang chờ một giọng ca mới đấy.");
+    ASSERT_EQ(party().currentGold, 80);
+    party().SaveData();
+
+    ASSERT_TRUE(world.enter("Credits", false));
+    world.tap(KeyCode::Return);
+    ASSERT_TRUE(world.waitForScene("Title", 20));
+    world.test().stepSeconds(5);
+    openTheMenu(world);
+    title().Continue();
+    ASSERT_TRUE(world.waitForScene("HomePlayer"));
+    ASSERT_TRUE(world.test().stepUntil([&] { return world.walker().canMove; }));
+    EXPECT_EQ(party().currentGold, 80);
+    EXPECT_EQ(bag::countHeld(party().itemsHeld), 1);
+    EXPECT_EQ(talkToTheElder("Elder Talk Again"), "Đường còn dài, nhớ ghé pha lê ký ức để lưu hành trình nhé.");
+    EXPECT_EQ(party().currentGold, 80) << "the gift's marker came back with the save";
+    EXPECT_EQ(bag::countHeld(party().itemsHeld), 1);
 }
 
 TEST(Title, ATapEndsTheCreditsOnAPhone) {

@@ -19,7 +19,9 @@
 #include "overworld/saving/GameOver.h"
 #include "overworld/title/Credits.h"
 #include "overworld/title/TitleScreen.h"
+#include "overworld/walker/ControlManager.h"
 #include "overworld/walker/DirectionalLight.h"
+#include "overworld/walker/TouchControls.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/RewardScreen.h"
@@ -74,6 +76,9 @@ struct BattleJourney : ::testing::Test {
     void hear(const Words& words) {
         DialogManager& box = *DialogManager::instance->get();
         ASSERT_TRUE(world.test().stepUntil([&] { return box.IsShowing(); }));
+        ASSERT_TRUE(ControlManager::instance->get()->mobile);
+        EXPECT_TRUE(TouchControls::instance->get()->touchConfirmButton->activeInHierarchy())
+            << "on a phone the on-screen confirm turns the lines";
         for (const auto& [speaker, line] : words) {
             EXPECT_EQ(box.nameText->text(), speaker);
             EXPECT_EQ(box.dialogText->text(), line);
@@ -106,6 +111,7 @@ TEST_F(BattleJourney, ShopFieldBattleDefeatLoadAndTheMastersFall) {
     EXPECT_TRUE(party().HasItem(kPotion));
     EXPECT_EQ(party().currentGold, 30);
     shop.CloseShop();
+    world.tap(KeyCode::Return);  // past the merchant's goodbye
     party().SaveData();
 
     ASSERT_TRUE(world.enter("Field"));

@@ -1,7 +1,7 @@
 // Draws the battle layer offscreen on four screen shapes and writes the
 // frames into $TUNEFALL_SCREENSHOT_DIR: a battle against two enemies with
-// the command menu, the status rows and a damage number, and the reward
-// screen after the win. Runs only when that variable is set
+// the command menu, the status rows and a damage number, a skill's effect
+// on its target, and the reward screen after the win. Runs only when that variable is set
 // (tools/screenshots.sh refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
@@ -48,8 +48,13 @@ TEST_P(BattleScreens, ABattleAgainstTwoEnemiesAndItsRewards) {
 
     battle.battleMenu->setActive(false);
     world.test().stepSeconds(1);
-    battle.PlayerAttack("Tấn công", 2);
-    world.test().stepSeconds(1.6);
+    // Linh's turn: her gentle tune rings on the slug.
+    battle.OpenSkillMenu();
+    battle.ChooseSkill("Giai Điệu Lành", 2);
+    battle.PlayerAttack("Giai Điệu Lành", 3);
+    world.test().stepSeconds(0.62);
+    writeScreenshot(world.test().engine(), folder / ("battle-skill-" + std::string(shape.name) + ".png"));
+    world.test().stepSeconds(1);
     for (int turn = 0; turn < 8 && battle.battle(); ++turn) {
         if (battle.battle()->acceptsCommand()) {
             for (int target : battle.battle()->enemyIndices()) {

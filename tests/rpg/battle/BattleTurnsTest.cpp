@@ -217,7 +217,7 @@ TEST_F(BattleTurns, EnemiesStrikeALivingMemberOrPassTheirTurn) {
     dice.factors = {1.0f};
     const unsigned serial = *battle.beginEnemyTurn();
     EXPECT_FALSE(battle.beginEnemyTurn().has_value());
-    const std::optional<Blow> blow = battle.enemyStrike(serial, {{"Bite", 2, 0}}, dice);
+    const std::optional<Blow> blow = battle.enemyStrike(serial, {{"Bite", 2, 0, nullptr}}, dice);
     ASSERT_TRUE(blow.has_value());
     EXPECT_EQ(blow->target, 1);
     EXPECT_EQ(blow->roll.damage, 6);  // (6 + 0) / 2 x 2
@@ -226,7 +226,7 @@ TEST_F(BattleTurns, EnemiesStrikeALivingMemberOrPassTheirTurn) {
     setUp.enemyKinds[0].base.skills.clear();
     Battle mute = begin(2);
     const unsigned turn = *mute.beginEnemyTurn();
-    EXPECT_FALSE(mute.enemyStrike(turn, {{"Bite", 2, 0}}, dice).has_value());
+    EXPECT_FALSE(mute.enemyStrike(turn, {{"Bite", 2, 0, nullptr}}, dice).has_value());
     EXPECT_TRUE(test.logged("Slime passes its turn"));
     EXPECT_TRUE(mute.endTurn(turn));
 }
@@ -235,7 +235,7 @@ TEST_F(BattleTurns, AnInvinciblePartyShowsTheBlowButKeepsItsHp) {
     Battle battle = begin(2);
     battle.setPartyInvincible(true);
     dice.factors = {1.0f};
-    const std::optional<Blow> blow = battle.enemyStrike(*battle.beginEnemyTurn(), {{"Bite", 3, 0}}, dice);
+    const std::optional<Blow> blow = battle.enemyStrike(*battle.beginEnemyTurn(), {{"Bite", 3, 0, nullptr}}, dice);
     ASSERT_TRUE(blow.has_value());
     EXPECT_GT(blow->roll.damage, 0);
     EXPECT_EQ(battle.battlers()[static_cast<std::size_t>(blow->target)].currentHp,

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/RolePlayingSounds.h"
 #include "engine/object/SceneObject.h"
+#include "overworld/dialog/DialogManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/inn/Inn.h"
-#include "core/RolePlayingSounds.h"
 #include "support/RolePlayingSounds.h"
 #include "support/WorldFixture.h"
 
@@ -83,4 +84,34 @@ TEST_F(InnScreen, ANegativePriceIsRefused) {
     EXPECT_TRUE(world.test().logged("Inn refused :: negative price -5"));
     EXPECT_FALSE(inn().open());
     EXPECT_FALSE(party().innActive);
+}
+
+TEST_F(InnScreen, LeavingHearsTheInnkeepersGoodbyeUnlessThereIsNone) {
+    DialogManager& dialog = *DialogManager::instance->get();
+    struct Case {
+        const char* what;
+        bool stay;
+    };
+    for (const Case& c : {Case{"after a stay", true}, Case{"by the exit", false}}) {
+        ASSERT_TRUE(inn().OpenInnAt(inn().innPrice)) << c.what;
+        party().currentGold = inn().innPrice;
+        if (c.stay) {
+            inn().Stay();
+            world.test().stepSeconds(3.6);
+        } else {
+            inn().CloseInn();
+        }
+        EXPECT_TRUE(dialog.IsShowing()) << c.what;
+        EXPECT_EQ(dialog.nameText->text(), "Chủ quán trọ") << c.what;
+        EXPECT_EQ(dialog.dialogText->text(), "Lên đường cẩn thận nhé!") << c.what;
+        world.tap(KeyCode::Return);
+        world.test().step();
+        EXPECT_FALSE(dialog.IsShowing()) << c.what;
+    }
+    inn().sayGoodBye.clear();
+    ASSERT_TRUE(inn().OpenInnAt(inn().innPrice));
+    inn().CloseInn();
+    EXPECT_FALSE(dialog.IsShowing()) << "no lines: the inn closes without a word";
+    world.test().step();
+    EXPECT_TRUE(world.walker().canMove);
 }

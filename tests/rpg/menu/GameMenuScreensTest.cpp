@@ -1,7 +1,8 @@
 // Draws the game menu and its windows offscreen on five screen shapes into
 // $TUNEFALL_SCREENSHOT_DIR: the main panel with the whole party and the gold,
 // the item window with a highlighted slot and its details, the equipment
-// window, the status window, the skills window and the quit prompt. Runs
+// window, the status window, the skills window and the quit prompt, and the
+// battle's item list with a highlighted slot. Runs
 // only when that variable is set (tools/screenshots.sh sets it).
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 
 #include "engine/input/KeyCode.h"
 #include "rpg/GameManager.h"
+#include "rpg/battle/BattleManager.h"
 #include "rpg/menu/GameMenu.h"
 #include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
+#include "support/ScriptedDice.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -48,6 +51,7 @@ TEST_P(GameMenuScreens, TheMenuAndEachOfItsWindows) {
     party.equipItemsHeld = {"Kiếm Đồng", "Áo Vải", "Giáp Mây", "", "", "", "", ""};
     party.Member(1)->equippedDefenseItem = "Áo Vải";
     party.Member(1)->defenseStrength = 2;
+    world.test().stepSeconds(1);  // the way in has faded
     world.tap(KeyCode::M);
     world.test().stepSeconds(0.2);
     writeScreenshot(world.test().engine(), shot("game-menu"));
@@ -78,6 +82,24 @@ TEST_P(GameMenuScreens, TheMenuAndEachOfItsWindows) {
     menu.OpenQuitPrompt();
     world.test().stepSeconds(0.3);
     writeScreenshot(world.test().engine(), shot("menu-quit-prompt"));
+}
+
+TEST_P(GameMenuScreens, TheBattlesItemList) {
+    ScriptedDice dice;
+    WorldFixture world(offscreenGame(GetParam()));
+    fitSafeArea(GetParam());
+    ASSERT_TRUE(world.enter("Field"));
+    GameManager& party = *GameManager::instance->get();
+    party.itemsHeld = {"Thuốc Hồi Máu", "Nước Tinh Thần", "Lông Phượng", "Sách Kinh Nghiệm", "Trà Kiên Cường", "",
+                       "", "", "", "", "", ""};
+    BattleManager& battle = *BattleManager::instance->get();
+    dice.indices = {0};
+    ASSERT_TRUE(battle.BattleStart({"Dơi", "Sên Xanh"}, false));
+    world.test().stepSeconds(0.5);
+    battle.ShowItems();
+    world.tap(KeyCode::RightArrow);
+    world.test().stepSeconds(0.3);
+    writeScreenshot(world.test().engine(), shot("battle-items"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, GameMenuScreens, phoneShapes(), shapeName);

@@ -78,6 +78,17 @@ TEST_F(ItemWindowsTest, TheItemWindowListsTheCompactedBagAndFillsTheDetailsOfThe
     EXPECT_FALSE(menu().itemMenuCharacterSlots[1].slot->activeSelf()) << "Linh has not joined";
 }
 
+TEST_F(ItemWindowsTest, ANameTheCatalogueLacksIsNoItem) {
+    fillItems({"Bình Ma Thuật", kPotion});
+    menu().OpenItemWindow();
+    EXPECT_EQ(labels(menu().itemButtons)[0], "");
+    EXPECT_FALSE(menu().itemButtons[0]->button()->interactable());
+    EXPECT_EQ(text(menu().itemName), "Select an item!");
+    menu().itemButtons[0]->Press();
+    EXPECT_EQ(menu().activeItem(), nullptr);
+    EXPECT_TRUE(menu().itemButtons[1]->button()->interactable());
+}
+
 TEST_F(ItemWindowsTest, HighlightReadersFillTheDetailPanelOfTheOpenWindow) {
     fillItems({kPotion, kEther});
     fillEquipment({kSword});

@@ -64,7 +64,9 @@ TEST_F(MenuWindowsTest, TheSkillsWindowListsAMembersSkillsWithTheirCosts) {
     for (std::size_t i = 0; i < menu().skillButtons.size(); ++i) {
         const SelectSkill& button = *menu().skillButtons[i];
         EXPECT_EQ(button.sceneObject().activeSelf(), i < zuvoSkills.size());
-        if (i < zuvoSkills.size()) EXPECT_EQ(button.nameText->text(), zuvoSkills[i]);
+        if (i < zuvoSkills.size()) {
+            EXPECT_EQ(button.nameText->text(), zuvoSkills[i]);
+        }
     }
     world.tap(KeyCode::Escape);
     EXPECT_FALSE(menu().skillsWindow->activeSelf());

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/RolePlayingSounds.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "overworld/dialog/DialogManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/shop/MessageLine.h"
 #include "rpg/shop/Shop.h"
-#include "core/RolePlayingSounds.h"
 #include "support/RolePlayingSounds.h"
 #include "support/WorldFixture.h"
 
@@ -41,8 +42,51 @@ TEST_F(ShopScreen, TheMerchantOpensTheShopAndHoldsTheWalker) {
     world.test().step();
     EXPECT_FALSE(world.walker().canMove);
     shop().CloseShop();
+    DialogManager& dialog = *DialogManager::instance->get();
+    EXPECT_TRUE(dialog.IsShowing()) << "the merchant says goodbye";
+    EXPECT_EQ(dialog.nameText->text(), "Bác bán hàng");
+    EXPECT_EQ(dialog.dialogText->text(), "Cảm ơn cháu nhé! Lần sau lại ghé.");
+    world.test().step();
+    EXPECT_FALSE(world.walker().canMove) << "held while the farewell shows";
+    world.tap(KeyCode::Return);
+    world.test().step();
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_TRUE(world.walker().canMove);
+}
+
+TEST_F(ShopScreen, AShopWithoutFarewellLinesClosesWithoutAWord) {
+    shop().sayGoodBye.clear();
+    shop().CloseShop();
+    EXPECT_FALSE(DialogManager::instance->get()->IsShowing());
     world.test().step();
     EXPECT_TRUE(world.walker().canMove);
+}
+
+TEST_F(ShopScreen, TheOpenTabIsDarkBlueTheOthersWhite) {
+    const Color open{34 / 255.0f, 59 / 255.0f, 84 / 255.0f, 1};
+    const Color white{1, 1, 1, 1};
+    const auto picture = [](const Ref<Button>& tab) { return tab->targetGraphic()->color(); };
+    struct Case {
+        const char* what;
+        void (Shop::*open)();
+        Color buy, sell, sellEquipment;
+    };
+    const std::vector<Case> cases = {
+        {"buying", &Shop::OpenBuyMenu, open, white, white},
+        {"selling items (half see-through)", &Shop::OpenSellMenu, white, Color{open.r, open.g, open.b, 0.5f}, white},
+        {"selling equipment", &Shop::OpenSellEquipItemsMenu, white, white, open}};
+    EXPECT_EQ(picture(shop().buyButton), white) << "no list open yet";
+    for (const Case& c : cases) {
+        (shop().*c.open)();
+        EXPECT_EQ(picture(shop().buyButton), c.buy) << c.what;
+        EXPECT_EQ(picture(shop().sellItemButton), c.sell) << c.what;
+        EXPECT_EQ(picture(shop().sellEquipItemButton), c.sellEquipment) << c.what;
+    }
+    shop().CloseSellPromt();
+    world.tap(KeyCode::Escape);  // with no prompt open, cancel closes the list
+    EXPECT_FALSE(shop().sellEquipItemsMenu->activeSelf());
+    for (const Ref<Button>* tab : {&shop().buyButton, &shop().sellItemButton, &shop().sellEquipItemButton})
+        EXPECT_EQ(picture(*tab), white);
 }
 
 TEST_F(ShopScreen, BuyingAsATableOfGoldAndBags) {

@@ -1,7 +1,8 @@
 // Draws the town's shop and inn offscreen on four screen shapes and writes
 // the frames into $TUNEFALL_SCREENSHOT_DIR: the shop's buy list with a
-// potion chosen, and the inn's stay question. Runs only when that variable
-// is set (tools/screenshots.sh refreshes docs/screenshots with it).
+// potion chosen (its tab dark blue), the merchant's goodbye, and the inn's
+// stay question. Runs only when that variable is set (tools/screenshots.sh
+// refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,9 @@ TEST_P(TownScreens, TheShopsBuyListAndTheInnsQuestion) {
     writeScreenshot(world.test().engine(), shot("shop"));
 
     shop.CloseShop();
+    world.test().stepSeconds(0.2);
+    writeScreenshot(world.test().engine(), folder / ("shop-farewell-" + std::string(shape.name) + ".png"));
+    world.tap(KeyCode::Return);
     world.walker().PlaceAt({6.5f, 4.3f, 0});
     world.walk({0, 1}, 0.4);
     Inn& inn = *Inn::instance->get();

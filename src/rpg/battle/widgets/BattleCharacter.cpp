@@ -15,7 +15,21 @@ float towards(float value, float target, float step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
+constexpr const char* kTriggers[] = {BattleCharacter::kIdle, BattleCharacter::kAttack, BattleCharacter::kTakeDamage,
+                                     BattleCharacter::kDefeated};
+
 }  // namespace
+
+void BattleCharacter::onCreate() { anim = getComponent<engine::Animator>(); }
+
+void BattleCharacter::SetTrigger(const char* trigger) {
+    engine::Animator* animator = anim.get();
+    if (!animator) return;
+    for (const char* other : kTriggers) {
+        if (animator->hasParameter(other)) animator->resetTrigger(other);
+    }
+    if (animator->hasParameter(trigger)) animator->setTrigger(trigger);
+}
 
 Battler BattleCharacter::shape() const {
     Battler battler;
@@ -46,8 +60,11 @@ void BattleCharacter::show(const Battler& battler) {
     engine::Image* picture = image.get();
     if (!picture) return;
     if (battler.character) {
-        const auto& look = battler.alive() || !defeatedSprite ? aliveSprite : defeatedSprite;
+        const bool down = !battler.alive() && defeatedSprite;
+        const auto& look = down ? defeatedSprite : aliveSprite;
         if (look) picture->setSprite(look);
+        if (down != showsDefeated_) SetTrigger(down ? kDefeated : kIdle);
+        showsDefeated_ = down;
     } else if (!battler.alive() && !fading) {
         EnemyFade();
     }

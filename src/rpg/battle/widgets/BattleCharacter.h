@@ -5,10 +5,16 @@
 // whose index it carries: the living or knocked-out picture for a member; an
 // enemy knocked out turns red and fades out (about a second at the default
 // speed), then hides.
+//
+// Its animator (on the same object, moving the picture's object) plays the
+// triggers "Battle_idle", "Attack", "Take_Damage" and "Defeated"; setting one
+// clears the others, so a trigger left over never pulls the battler out of
+// the next move.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -20,7 +26,13 @@ namespace tunefall {
 
 class BattleCharacter : public engine::Component {
 public:
+    static constexpr const char* kIdle = "Battle_idle";
+    static constexpr const char* kAttack = "Attack";
+    static constexpr const char* kTakeDamage = "Take_Damage";
+    static constexpr const char* kDefeated = "Defeated";
+
     engine::Ref<engine::Image> image;
+    engine::Ref<engine::Animator> anim;
     std::shared_ptr<const engine::Sprite> defeatedSprite;
     std::shared_ptr<const engine::Sprite> aliveSprite;
     std::shared_ptr<const engine::Sprite> portrait;
@@ -41,6 +53,7 @@ public:
     // Draws the battler's state: picture, fade-out once an enemy is down.
     void show(const Battler& battler);
     void EnemyFade() { fading = true; }
+    void SetTrigger(const char* trigger);
 
     static void describe(engine::Schema<BattleCharacter>& s) {
         s.field("image", &BattleCharacter::image)
@@ -71,7 +84,11 @@ public:
     }
 
 protected:
+    void onCreate() override;
     void onUpdate() override;
+
+private:
+    bool showsDefeated_ = false;
 };
 
 }  // namespace tunefall

@@ -14,7 +14,9 @@ const bool registered = engine::ComponentType::registerType<DamageNumber>();
 }  // namespace
 
 void DamageNumber::SetDamage(int amount) {
-    if (engine::Text* label = damageText.get()) label->setText(std::to_string(amount));
+    for (const auto* text : {&damageText, &shadowText}) {
+        if (engine::Text* label = text->get()) label->setText(std::to_string(amount));
+    }
     engine::Transform& place = transform();
     for (int jitter = 0; jitter < 2; ++jitter) {
         const float dx = battleDice().between(-placementJitter, placementJitter);

@@ -6,9 +6,15 @@
 
 #include "core/RolePlayingSounds.h"
 #include "engine/object/SceneObject.h"
+#include "engine/scene/SceneQueries.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "overworld/walker/ControlManager.h"
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/battle/RewardScreen.h"
+#include "rpg/battle/widgets/AttackEffect.h"
+#include "rpg/battle/widgets/BattleCharacter.h"
 #include "rpg/items/Item.h"
 #include "support/RolePlayingSounds.h"
 #include "support/ScriptedDice.h"
@@ -168,6 +174,17 @@ TEST_F(BattleSounds, EffectsPlayAtTheirMoments) {
     EXPECT_TRUE(effectPlaying(rpg_sound::kLevelUp)) << "a member rose a level";
 }
 
+TEST_F(BattleSounds, MovingTheSelectionTicksButTheBattlesOwnFocusDoesNot) {
+    ControlManager::instance->get()->mobile = false;  // keys and pad: the menus carry a selection
+    fight({"Sên Xanh"});
+    world.test().step();
+    ASSERT_EQ(EventSystem::current()->currentSelectedObject(), &battle().attackButton->sceneObject());
+    EXPECT_FALSE(effectPlaying(rpg_sound::kCursor)) << "the battle's own focus on the attack";
+    EventSystem::current()->setSelectedObject(&battle().skillButton->sceneObject());
+    world.test().step();
+    EXPECT_TRUE(effectPlaying(rpg_sound::kCursor)) << "the player moved to the skills";
+}
+
 TEST_F(BattleSounds, AWinWithoutALevelPlaysNoFanfare) {
     fight({"Sên Xanh"});
     battle().rewards = {1, 0, {}, {}};
@@ -176,4 +193,92 @@ TEST_F(BattleSounds, AWinWithoutALevelPlaysNoFanfare) {
     ASSERT_TRUE(stepUntil([&] { return rewards.open(); }, 12));
     rewards.CloseRewardScreen();
     EXPECT_FALSE(effectPlaying(rpg_sound::kLevelUp));
+}
+
+namespace {
+
+// What the battle layer shows of a blow: the move's effect, the battlers' animations.
+struct BattleLooks : BattleSounds {
+    // Battler `battler` of a battle Zuvo fights alone (the first member in a larger party).
+    BattleCharacter& look(int battler) {
+        const std::string places[] = {"Party 0", "Enemy 0", "Enemy 1"};
+        SceneObject* place = battle().sceneObject().findChild("Battle Scene/SafeArea/" + places[battler]);
+        return *place->getComponentInChildren<BattleCharacter>(true);
+    }
+    std::string state(int battler) { return look(battler).anim->getCurrentStateInfo().name; }
+    std::vector<AttackEffect*> effects() { return findAll<AttackEffect>(); }
+};
+
+}  // namespace
+
+TEST_F(BattleLooks, APlainBlowCutsTheTargetWithItsSoundAndBothBattlersMove) {
+    fight({"Sên Xanh", "Dơi"});
+    EXPECT_EQ(state(0), "Idle");
+    battle().PlayerAttack("Tấn công", 2);
+    world.test().stepSeconds(0.55);
+    ASSERT_EQ(effects().size(), 1u) << "one effect where the blow lands";
+    SceneObject& effect = effects().front()->sceneObject();
+    EXPECT_NEAR(effect.transform().position().x, look(2).transform().position().x, 0.01);
+    EXPECT_NEAR(effect.transform().position().y, look(2).transform().position().y, 0.01);
+    EXPECT_TRUE(effectPlaying(rpg_sound::kHit));
+    EXPECT_FALSE(effectPlaying(rpg_sound::kSkill));
+    EXPECT_EQ(state(0), "Attack");
+    EXPECT_EQ(state(2), "Hurt");
+    EXPECT_EQ(state(1), "Idle") << "the other enemy stands by";
+    world.test().stepSeconds(0.7);
+    EXPECT_TRUE(effects().empty()) << "the effect removes itself";
+    EXPECT_EQ(state(0), "Idle");
+    EXPECT_EQ(state(2), "Idle");
+}
+
+TEST_F(BattleLooks, ASkillShowsItsOwnEffectAndSound) {
+    fight({"Sên Xanh"});
+    rules().battler(0).currentSP = 10;
+    battle().OpenSkillMenu();
+    battle().ChooseSkill("Nốt Cao", 5);
+    battle().PlayerAttack("Nốt Cao", 1);
+    world.test().stepSeconds(0.55);
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_TRUE(effectPlaying(rpg_sound::kSkill));
+    const Color tint = effects().front()->sceneObject().getComponent<Image>()->color();
+    EXPECT_GT(tint.r, tint.b) << "the high note's gold, not the plain white cut";
+}
+
+TEST_F(BattleLooks, AnEnemysMoveShowsOnTheMemberItHits) {
+    dice.indices = {1};  // the slug moves first
+    ASSERT_TRUE(battle().BattleStart({"Sên Xanh"}, false));
+    world.test().stepSeconds(1.05);
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_NEAR(effects().front()->sceneObject().transform().position().x, look(0).transform().position().x, 0.01);
+    EXPECT_EQ(state(1), "Attack");
+    EXPECT_EQ(state(0), "Hurt");
+}
+
+TEST_F(BattleLooks, AKnockedOutMemberLiesDownAndARevivedOneStandsUp) {
+    party().Member(1)->sceneObject().setActive(true);  // Linh stands on, so the battle goes on
+    fight({"Sên Xanh"});
+    rules().battler(0).currentHp = 0;
+    battle().UpdateCharacterStatus();
+    battle().UpdateBattle();
+    world.test().step();
+    EXPECT_EQ(state(0), "Defeated");
+    EXPECT_EQ(look(0).image->sprite(), look(0).defeatedSprite);
+    rules().battler(0).currentHp = 5;
+    battle().UpdateBattle();
+    world.test().step();
+    EXPECT_EQ(state(0), "Idle");
+    EXPECT_EQ(look(0).image->sprite(), look(0).aliveSprite);
+}
+
+TEST_F(BattleLooks, TheItemListShowsTheChosenItemsPicture) {
+    party().itemsHeld.assign(party().itemsHeld.size(), "");
+    party().itemsHeld[0] = kPotion;
+    fight({"Sên Xanh"});
+    battle().ShowItems();
+    Image& picture = *battle().battleItemSprite;
+    battle().HighlightItemSlot(0);
+    EXPECT_EQ(picture.sprite(), party().GetItemDetails(kPotion)->itemSprite);
+    EXPECT_FLOAT_EQ(picture.color().a, 1);
+    battle().HighlightItemSlot(1);
+    EXPECT_FLOAT_EQ(picture.color().a, 0) << "an empty slot shows no picture";
 }
