@@ -37,6 +37,10 @@ window 60 window-village-walk.png --scene HomePlayer --hold up
 window 380 window-town-arrival.png --scene HomePlayer --hold up
 window 425 window-town-gate-save.png --scene HomePlayer --hold up
 window 200 window-game-menu.png --scene HomePlayer --keys m@150-150
+# In the town: a step right and on up to the innkeeper, or a little less right
+# and on up to the merchant; walking up to a keeper opens the counter.
+window 340 window-inn.png --scene Town --keys right@10-80,up@81-320
+window 480 window-shop.png --scene Town --keys right@10-64,up@65-410
 # The elder speaking in the dialog box: a stepped run walks up to him and
 # leaves the place stored, then the window opens there and presses confirm.
 dialog_data=$(mktemp -d)
