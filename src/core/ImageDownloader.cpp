@@ -214,7 +214,7 @@ std::shared_ptr<Sprite> ImageDownloader::loadSprite(std::string_view name) {
     return Sprite::create(decoded, whole, {0.5f, 0.5f});
 }
 
-// The spec'd form appends the name directly to the folder ("/test.png"); a
+// Stored names are joined straight onto the folder ("/test.png"); a
 // name without its leading "/" means the same file, never a sibling folder.
 bool ImageDownloader::loadImage(RawImage* rawImage, std::string_view name) {
     const std::optional<std::filesystem::path> file = fileOf(name);

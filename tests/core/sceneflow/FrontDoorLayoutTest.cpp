@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneQueries.h"
+#include "support/BootScreen.h"
 #include "support/ScreenLayout.h"
 
 using namespace tunefall;
@@ -35,12 +36,8 @@ protected:
 };
 
 TEST_P(FrontDoorLayout, TheBootScreenTheHubItsQuestionAndAToastStayInsideTheSafeArea) {
-    test.engine().scenes().loadScene("Boot");
-    test.step();
-    LoadingScreen* loader = findFirstActive<LoadingScreen>();
+    LoadingScreen* loader = holdOnTheBootScreen(test);
     ASSERT_NE(loader, nullptr);
-    loader->HoldActivation(true);
-    test.stepSeconds(0.5);
     const std::map<std::string, engine::Rect> boot = drawnByFittedCanvases();
     EXPECT_TRUE(boot.contains("Canvas/SafeArea/Bar")) << "the loading bar is drawn";
     expectBackdropsOrInsideTheSafeArea(boot);

@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneQueries.h"
+#include "support/BootScreen.h"
 #include "support/PhoneShapes.h"
 #include "support/ScreenshotFile.h"
 #include "support/TestEngine.h"
@@ -95,12 +96,7 @@ class FrontDoorScreensOnEveryShape : public FrontDoorScreensAtOtherSizes, public
 TEST_P(FrontDoorScreensOnEveryShape, TheBootScreen) {
     TestEngine test(offscreenGame(GetParam()));
     fitSafeArea(GetParam());
-    test.engine().scenes().loadScene("Boot");
-    test.step();
-    LoadingScreen* loader = findFirstActive<LoadingScreen>();
-    ASSERT_NE(loader, nullptr);
-    loader->HoldActivation(true);
-    test.stepSeconds(0.5);
+    ASSERT_NE(holdOnTheBootScreen(test), nullptr);
     writeScreenshot(test.engine(), folder / ("boot-" + std::string(GetParam().name) + ".png"), 6);
 }
 
