@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git ccache clang libclang-rt-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libbox2d-dev libutf8proc-dev libsndfile1-dev libmpg123-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

@@ -79,15 +79,17 @@ void chartAgainstParse(benchmark::State& state, const std::string& text) {
     state.counters["kB"] = double(text.size()) / 1000;
 }
 
+// The texts are read or generated when their benchmark runs, so that the
+// other benchmarks of the binary (the memory ones above all) do not carry them.
 const bool registered = [] {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TUNEFALL_ASSETS_DIR) / "Level")) {
         const std::string name = "chartLoad/" + entry.path().stem().string();
-        std::string text = readFile(entry.path());
-        benchmark::RegisterBenchmark(name.c_str(), [text](benchmark::State& state) { chartAgainstParse(state, text); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), [file = entry.path()](benchmark::State& state) {
+            chartAgainstParse(state, readFile(file));
+        })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("chartLoad/generated-2MB",
-                                 [text = largeChart()](benchmark::State& state) { chartAgainstParse(state, text); })
+                                 [](benchmark::State& state) { chartAgainstParse(state, largeChart()); })
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

@@ -119,4 +119,22 @@ TEST_F(ScenePrefetch, AnAsyncLoadAlsoDecodesTheImagesOfTheTemplatesItsSceneStart
     EXPECT_FALSE(prefetchedTextures::waiting(test.assetsDir() / "stage/picture.png"));
 }
 
+TEST_F(ScenePrefetch, AClaimedPictureIsHandedOverAsDecodedAndThePrefetchLetsGoOfIt) {
+    writeImage("stage/wide", 5);
+    const std::filesystem::path file = test.assetsDir() / "stage/wide.png";
+    std::weak_ptr<const Texture2D> decoded;
+    {
+        auto texture = Texture2D::decode(Texture2D(5, 1).encodeToPNG().value());
+        ASSERT_TRUE(texture);
+        decoded = texture.value();
+        prefetchedTextures::put(file, texture.value());
+    }
+    std::shared_ptr<const Texture2D> loaded = Resources::load<Texture2D>("stage/wide");
+    EXPECT_EQ(loaded, decoded.lock()) << "the very picture decoded ahead, not a copy or a second decode";
+    EXPECT_FALSE(prefetchedTextures::waiting(file));
+    loaded.reset();
+    test.engine().resourceCache().clear();
+    EXPECT_TRUE(decoded.expired()) << "nothing but its users keeps a claimed picture alive";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <climits>
 #include <cstring>
@@ -94,6 +95,48 @@ RgbaImage copyPixels(const SDL_Surface& rgba) {
     return image;
 }
 
+// libpng writes the pixels straight into the image's own buffer: a picture
+// is held once while it decodes, not once by the decoder and again by us (a
+// stage picture is 14 MiB).
+Result<RgbaImage> decodePng(std::span<const std::uint8_t> encoded, int width, int height) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) {
+        return Error{std::string("cannot decode image: ") + png.message};
+    }
+    if (int(png.width) != width || int(png.height) != height) {
+        png_image_free(&png);
+        return Error{"decoded size differs from the image header"};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    // Without a gamma chunk, 16-bit channels are sRGB like 8-bit ones, not linear.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    RgbaImage image{width, height, {}};
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        return Error{"cannot decode image: " + reason};
+    }
+    return image;
+}
+
+Result<RgbaImage> decodeJpeg(std::span<const std::uint8_t> encoded, int width, int height) {
+    initImageLibrary();
+    SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    if (!source) return Error{sdlError("cannot read image data")};
+    SurfacePtr decoded{IMG_LoadTyped_RW(source, 1, "JPG")};
+    if (!decoded) return Error{sdlError("cannot decode image")};
+    if (decoded->w != width || decoded->h != height) return Error{"decoded size differs from the image header"};
+    // JPEGs decode as RGB and are converted, the decoded surface freed before
+    // the copy: a picture is held at most twice at once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return Error{sdlError("cannot convert image to RGBA")};
+    }
+    return copyPixels(*decoded);
+}
+
 Status checkEncodable(std::span<const std::uint8_t> pixels, int width, int height) {
     if (width < 1 || height < 1 || width > kMaxImageDimension || height > kMaxImageDimension) {
         return Error{"cannot encode a " + sizeText(width, height) + " image"};
@@ -135,19 +178,7 @@ Result<RgbaImage> decodeImage(std::span<const std::uint8_t> encoded, std::size_t
                      " pixels"};
     }
     if (encoded.size() > static_cast<std::size_t>(INT_MAX)) return Error{"image data too large"};
-    initImageLibrary();
-    SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    if (!source) return Error{sdlError("cannot read image data")};
-    SurfacePtr decoded{IMG_LoadTyped_RW(source, 1, format == ImageFormat::Png ? "PNG" : "JPG")};
-    if (!decoded) return Error{sdlError("cannot decode image")};
-    if (decoded->w != width || decoded->h != height) return Error{"decoded size differs from the image header"};
-    // Most PNGs decode as RGBA already; the rest are converted, the decoded
-    // surface freed before the copy: a picture is held at most twice at once.
-    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded.get())) {
-        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!decoded) return Error{sdlError("cannot convert image to RGBA")};
-    }
-    return copyPixels(*decoded);
+    return format == ImageFormat::Png ? decodePng(encoded, width, height) : decodeJpeg(encoded, width, height);
 }
 
 Result<std::vector<std::uint8_t>> encodePng(std::span<const std::uint8_t> pixels, int width, int height) {

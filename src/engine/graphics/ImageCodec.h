@@ -1,5 +1,6 @@
 #pragma once
-// PNG and JPEG decoding and encoding through SDL_image, from and to memory.
+// PNG and JPEG decoding and encoding, from and to memory: PNGs are decoded by
+// libpng, JPEGs and every encoding go through SDL_image.
 // Pixels travel as tightly packed RGBA bytes, top row first, 4 bytes a pixel.
 // Works without SDL_Init: nothing here touches video. Safe from any thread.
 #include <cstddef>
