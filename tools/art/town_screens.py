@@ -5,7 +5,9 @@ stay question, the gold, the message line). Both sit under the black fade.
 """
 from ui_nodes import button, call, canvas, image, rect, stretch, text, ui
 
-PANEL = "#1c2140F2"
+# The panels are opaque, as a shop window is: the town must not show through.
+PANEL = "#1c2140FF"
+PROMPT = "#101428FF"
 GOLD = "#FFD84A"
 # The shop's stock, one name per buy slot (the catalogue is story_party.py's).
 STOCK = ["Thuốc Hồi Máu", "Nước Tinh Thần", "Lông Phượng", "Gậy Tre", "Áo Vải", "Kiếm Đồng"]
@@ -39,7 +41,7 @@ def slot_list(name, prefix, slots, menu_id):
 
 
 def detail_prompt(name, prefix, yes_method, no_method, prompt_id):
-    return ui(name + " Prompt", rect((600, 230), (0, -250)), [image("#101428F2")], [
+    return ui(name + " Prompt", rect((600, 230), (0, -250)), [image(PROMPT)], [
         ui("Name", rect((560, 40), (0, 80)), [label(prefix + "-name", size=28, color=GOLD, fontStyle="bold")]),
         ui("About", rect((560, 50), (0, 35)), [label(prefix + "-about", size=22, color="#E8E9FF")]),
         ui("Price", rect((560, 40), (0, -10)), [label(prefix + "-price", size=26)]),
@@ -84,7 +86,8 @@ def shop_screen():
             "sellItemButtons": refs("sell", ITEM_SLOTS, "button"), "sellItemLabels": refs("sell", ITEM_SLOTS, "label"),
             "sellEquipItemButtons": refs("sell-equip", EQUIPMENT_SLOTS, "button"),
             "sellEquipItemLabels": refs("sell-equip", EQUIPMENT_SLOTS, "label"),
-            "buyItemButton": {"ref": "buy-yes"},
+            "buyItemButton": {"ref": "buy-yes"}, "yesButtonBuy": {"ref": "buy-yes"},
+            "yesButtonSell": {"ref": "sell-yes"}, "yesButtonSellEqipItem": {"ref": "sell-equip-yes"},
             "buyItemName": {"ref": "buy-name"}, "buyItemDescription": {"ref": "buy-about"},
             "buyItemPrice": {"ref": "buy-price"}, "sellItemName": {"ref": "sell-name"},
             "sellItemDescription": {"ref": "sell-about"}, "sellItemPrice": {"ref": "sell-price"},
@@ -109,7 +112,7 @@ def inn_screen():
                label_size=28, sound="se_bt"),
         button("Inn Exit", "Rời đi", rect((220, 70), (120, 0)), [call("inn", "CloseInn")], color="#B7484B",
                label_size=28, sound="se_bt_cancel"),
-        ui("Stay Prompt", rect((520, 140), (0, -130)), [image("#101428F2")], [
+        ui("Stay Prompt", rect((520, 140), (0, -130)), [image(PROMPT)], [
             ui("Question", rect((500, 50), (0, 35)), [label("inn-question", size=26)]),
             button("Stay Yes", "Có", rect((180, 56), (-100, -35)), [call("inn", "Stay")], color="#2E9D5B",
                    label_size=26, sound="se_bt_ok"),

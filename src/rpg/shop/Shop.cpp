@@ -12,6 +12,7 @@
 #include "rpg/battle/FieldMusic.h"
 #include "rpg/battle/RefList.h"
 #include "rpg/items/Item.h"
+#include "rpg/menu/MenuFocus.h"
 #include "rpg/shop/ShopTill.h"
 
 namespace tunefall {
@@ -57,6 +58,9 @@ void Shop::describe(Schema<Shop>& s) {
         .field("sellItemLabels", &Shop::sellItemLabels)
         .field("sellEquipItemLabels", &Shop::sellEquipItemLabels)
         .field("buyItemButton", &Shop::buyItemButton)
+        .field("yesButtonBuy", &Shop::yesButtonBuy)
+        .field("yesButtonSell", &Shop::yesButtonSell)
+        .field("yesButtonSellEqipItem", &Shop::yesButtonSellEqipItem)
         .field("buyItemName", &Shop::buyItemName)
         .field("buyItemDescription", &Shop::buyItemDescription)
         .field("buyItemPrice", &Shop::buyItemPrice)
@@ -149,12 +153,16 @@ void Shop::OpenSellEquipItemsMenu() {
 }
 
 void Shop::fillBuyList() {
-    const GameManager* manager = GameManager::instance->get();
     for (std::size_t i = 0; i < buyItemButtons.size(); ++i) {
-        const std::string name = i < itemsForSale.size() ? itemsForSale[i] : std::string();
-        const Item* item = manager && !name.empty() ? manager->GetItemDetails(name) : nullptr;
-        if (Button* button = buyItemButtons[i].get()) button->setInteractable(item != nullptr);
+        const Item* item = stockedItem(static_cast<int>(i));
         if (Text* label = refAt(buyItemLabels, i)) label->setText(item ? priced(*item, item->price) : "");
+    }
+    releaseBuySlots();
+}
+
+void Shop::releaseBuySlots() {
+    for (std::size_t i = 0; i < buyItemButtons.size(); ++i) {
+        if (Button* button = buyItemButtons[i].get()) button->setInteractable(stockedItem(static_cast<int>(i)));
     }
 }
 
@@ -170,10 +178,7 @@ void Shop::fillSellList(std::vector<std::string>& bag, const std::vector<Ref<But
 }
 
 void Shop::SelectBuySlot(int slot) {
-    const GameManager* manager = GameManager::instance->get();
-    const bool inStock = slot >= 0 && slot < static_cast<int>(itemsForSale.size());
-    const std::string name = inStock ? itemsForSale[static_cast<std::size_t>(slot)] : std::string();
-    selectedItem_ = manager && !name.empty() ? manager->GetItemDetails(name) : nullptr;
+    selectedItem_ = stockedItem(slot);
     setText(buyItemName, selectedItem_ ? selectedItem_->itemName : "");
     setText(buyItemDescription, selectedItem_ ? selectedItem_->description : "");
     setText(buyItemPrice, selectedItem_ ? "Buy for " + std::to_string(selectedItem_->price) + "g?" : "");
@@ -215,6 +220,8 @@ void Shop::BuyItem() {
     }
     refreshGold();
     if (Button* button = buyItemButton.get()) button->setInteractable(true);
+    if (!menu_focus::touchControlsOn()) CloseBuyPrompt();
+    releaseBuySlots();
 }
 
 void Shop::SellItem() {
@@ -242,11 +249,17 @@ void Shop::SellItem() {
     }
 }
 
-void Shop::CloseBuyPrompt() { show(buyPrompt, false); }
+void Shop::CloseBuyPrompt() {
+    show(buyPrompt, false);
+    releaseBuySlots();
+    if (shown(buyMenu)) menu_focus::focus(refAt(buyItemButtons, 0));
+}
 
 void Shop::CloseSellPromt() {
     show(sellPrompt, false);
     show(sellEquipItemsPrompt, false);
+    if (shown(sellMenu)) menu_focus::focus(refAt(sellItemButtons, 0));
+    if (shown(sellEquipItemsMenu)) menu_focus::focus(refAt(sellEquipItemButtons, 0));
 }
 
 void Shop::CloseShop() {

@@ -41,6 +41,8 @@ public:
     std::vector<engine::Ref<engine::Button>> buyItemButtons, sellItemButtons, sellEquipItemButtons;
     std::vector<engine::Ref<engine::Text>> buyItemLabels, sellItemLabels, sellEquipItemLabels;
     engine::Ref<engine::Button> buyItemButton;
+    // The prompts' yes buttons: a slot press moves the keys' focus there.
+    engine::Ref<engine::Button> yesButtonBuy, yesButtonSell, yesButtonSellEqipItem;
     engine::Ref<engine::Text> buyItemName, buyItemDescription, buyItemPrice;
     engine::Ref<engine::Text> sellItemName, sellItemDescription, sellItemPrice;
     engine::Ref<engine::Text> sellEquipItemName, sellEquipItemDescription, sellEquipItemPrice;
@@ -61,7 +63,9 @@ public:
     void CloseSellPromt();
     void CloseShop();
     // The slot buttons of the open list (see SlotLists.h): a press selects
-    // the slot and shows its prompt, a highlight fills the detail panel.
+    // the slot, shows its prompt and moves the focus to its yes button (with
+    // keys, the other buy slots wait until the prompt closes); a highlight
+    // fills the detail panel.
     void PressSlot(int slot);
     void HighlightSlot(int slot);
 
@@ -79,6 +83,12 @@ private:
     // Colours the tab buttons with `open` the open one (none: all white).
     void colourTabs(const engine::Ref<engine::Button>* open);
     void fillBuyList();
+    void pressBuySlot(int slot);
+    void focusSellPrompt(const engine::Ref<engine::Button>& yes);
+    // The catalogue's entry for buy slot `slot`, or none for a blank slot.
+    const Item* stockedItem(int slot) const;
+    // Every buy slot with stock can be pressed again.
+    void releaseBuySlots();
     void fillSellList(std::vector<std::string>& bag, const std::vector<engine::Ref<engine::Button>>& buttons,
                       const std::vector<engine::Ref<engine::Text>>& labels);
     void showSellDetails(const Item* item, engine::Text* name, engine::Text* about, engine::Text* price);

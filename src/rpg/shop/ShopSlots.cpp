@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "rpg/GameManager.h"
 #include "rpg/items/Item.h"
+#include "rpg/menu/MenuFocus.h"
 #include "rpg/shop/Shop.h"
 
 namespace tunefall {
@@ -23,10 +24,34 @@ const Item* itemIn(const std::vector<std::string>& names, int slot) {
 
 }  // namespace
 
+const Item* Shop::stockedItem(int slot) const { return itemIn(itemsForSale, slot); }
+
 void Shop::PressSlot(int slot) {
-    if (shown(buyMenu)) return SelectBuySlot(slot);
-    if (shown(sellMenu)) return SelectSellSlot(slot);
-    if (shown(sellEquipItemsMenu)) SelectSellEquipSlot(slot);
+    if (shown(buyMenu)) return pressBuySlot(slot);
+    if (shown(sellMenu)) {
+        SelectSellSlot(slot);
+        return focusSellPrompt(yesButtonSell);
+    }
+    if (shown(sellEquipItemsMenu)) {
+        SelectSellEquipSlot(slot);
+        focusSellPrompt(yesButtonSellEqipItem);
+    }
+}
+
+void Shop::pressBuySlot(int slot) {
+    SelectBuySlot(slot);
+    if (!selectedItem_) return;
+    menu_focus::focus(yesButtonBuy.get());
+    if (menu_focus::touchControlsOn()) return;
+    // Keys and pad stay on the prompt until it closes.
+    for (std::size_t i = 0; i < buyItemButtons.size(); ++i) {
+        engine::Button* button = buyItemButtons[i].get();
+        if (button && static_cast<int>(i) != slot) button->setInteractable(false);
+    }
+}
+
+void Shop::focusSellPrompt(const engine::Ref<engine::Button>& yes) {
+    if (selectedItem_) menu_focus::focus(yes.get());
 }
 
 void Shop::HighlightSlot(int slot) {

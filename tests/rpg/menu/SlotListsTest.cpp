@@ -2,6 +2,7 @@
 // shop's lists, each reading its own highlight and press.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,71 @@ TEST_F(ShopSlots, HighlightsFillEachListsDetailsAndEmptySlotsSaySo) {
     shop().OpenSellEquipItemsMenu();
     shop().sellEquipItemButtons[5]->select();
     EXPECT_EQ(shop().sellEquipItemName->text(), "No equipment to sell!");
+}
+
+std::vector<bool> buySlotsPressable(const Shop& shop) {
+    std::vector<bool> pressable;
+    for (const Ref<Button>& button : shop.buyItemButtons) pressable.push_back(button->interactable());
+    return pressable;
+}
+
+TEST_F(ShopSlots, ABuyPressFocusesYesAndHoldsTheOtherSlotsUntilThePromptCloses) {
+    struct Case {
+        const char* outcome;
+        int gold;
+        bool fullBag;
+        std::function<void(ShopSlots&)> answer;
+        bool bought;
+    };
+    const auto yes = [](ShopSlots& t) { t.world.tap(KeyCode::Return); };
+    const std::vector<Case> cases = {
+        {"bought", 99, false, yes, true},
+        {"not enough gold", 0, false, yes, false},
+        {"bag full", 99, true, yes, false},
+        {"said no", 99, false, [](ShopSlots& t) { t.shop().CloseBuyPrompt(); }, false},
+        {"cancelled", 99, false, [](ShopSlots& t) { t.world.tap(KeyCode::Escape); }, false}};
+    const int price = party().GetItemDetails(shop().itemsForSale[1])->price;
+    shop().itemsForSale[2] = "";  // a blank slot stays unpressable throughout
+    std::vector<bool> held(shop().buyItemButtons.size(), false);
+    held[1] = true;
+    std::vector<bool> released(shop().buyItemButtons.size(), true);
+    released[2] = false;
+    for (const Case& c : cases) {
+        party().currentGold = c.gold;
+        party().itemsHeld.assign(party().itemsHeld.size(), c.fullBag ? kEther : "");
+        shop().OpenBuyMenu();
+        slotOf(shop().buyItemButtons[1]).Press();
+        EXPECT_EQ(selected(), &shop().yesButtonBuy->sceneObject()) << c.outcome;
+        EXPECT_EQ(buySlotsPressable(shop()), held) << c.outcome << ": only the pressed slot while the prompt is open";
+        c.answer(*this);
+        EXPECT_EQ(party().currentGold, c.bought ? c.gold - price : c.gold) << c.outcome;
+        EXPECT_FALSE(shop().buyPrompt->activeSelf()) << c.outcome;
+        EXPECT_EQ(buySlotsPressable(shop()), released) << c.outcome;
+        EXPECT_EQ(selected(), &shop().buyItemButtons[0]->sceneObject()) << c.outcome << ": back on the list";
+        world.test().stepSeconds(1.6);  // the message line goes
+    }
+}
+
+TEST_F(ShopSlots, WithTouchControlsABuyPressLeavesTheOtherSlotsAlone) {
+    ControlManager::instance->get()->mobile = true;
+    shop().OpenBuyMenu();
+    slotOf(shop().buyItemButtons[1]).Press();
+    EXPECT_TRUE(shop().buyPrompt->activeSelf());
+    EXPECT_EQ(selected(), nullptr) << "nothing highlighted under a finger";
+    EXPECT_EQ(buySlotsPressable(shop()), std::vector<bool>(shop().buyItemButtons.size(), true));
+}
+
+TEST_F(ShopSlots, ASellPressFocusesItsYesButton) {
+    party().equipItemsHeld.assign(party().equipItemsHeld.size(), "");
+    party().equipItemsHeld[0] = "Gậy Tre";
+    shop().OpenSellMenu();
+    slotOf(shop().sellItemButtons[0]).Press();
+    EXPECT_EQ(selected(), &shop().yesButtonSell->sceneObject());
+    world.tap(KeyCode::Escape);
+    EXPECT_EQ(selected(), &shop().sellItemButtons[0]->sceneObject());
+    shop().OpenSellEquipItemsMenu();
+    slotOf(shop().sellEquipItemButtons[0]).Press();
+    EXPECT_EQ(selected(), &shop().yesButtonSellEqipItem->sceneObject());
 }
 
 TEST_F(ShopSlots, APressSelectsTheSlotWithItsPrompt) {

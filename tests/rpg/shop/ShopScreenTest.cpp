@@ -4,7 +4,9 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "overworld/dialog/DialogManager.h"
+#include "engine/ui/Image.h"
 #include "rpg/GameManager.h"
+#include "rpg/inn/Inn.h"
 #include "rpg/shop/MessageLine.h"
 #include "rpg/shop/Shop.h"
 #include "support/RolePlayingSounds.h"
@@ -141,4 +143,23 @@ TEST_F(ShopScreen, SellingTheLastCopyClearsTheSelectionAndAStaleOnePaysNothing) 
 TEST_F(ShopScreen, AStockNameTheCatalogueLacksIsRefusedAtLoad) {
     EXPECT_FALSE(world.test().loggedContaining("Shop stock refused"));
     for (const std::string& name : shop().itemsForSale) EXPECT_NE(party().GetItemDetails(name), nullptr) << name;
+}
+
+TEST_F(ShopScreen, TheShopAndInnPanelsHideTheTownBehindThem) {
+    const SceneObject& shopCanvas = shop().sceneObject();
+    const SceneObject& innCanvas = Inn::instance->get()->sceneObject();
+    const std::vector<std::pair<const SceneObject*, const char*>> panels = {
+        {&shopCanvas, "SafeArea/Shop Menu"},
+        {&shopCanvas, "SafeArea/Shop Menu/Buy Prompt"},
+        {&shopCanvas, "SafeArea/Shop Menu/Sell Prompt"},
+        {&shopCanvas, "SafeArea/Shop Menu/Sell Equip Prompt"},
+        {&innCanvas, "SafeArea/Inn Menu"},
+        {&innCanvas, "SafeArea/Inn Menu/Stay Prompt"}};
+    for (const auto& [canvas, path] : panels) {
+        const SceneObject* panel = canvas->findChild(path);
+        ASSERT_NE(panel, nullptr) << path;
+        const Image* backdrop = panel->getComponent<Image>();
+        ASSERT_NE(backdrop, nullptr) << path;
+        EXPECT_EQ(backdrop->color().a, 1.0f) << path << " lets the town show through";
+    }
 }
