@@ -6,7 +6,10 @@
 
 #include "engine/graphics/PrefetchedTextures.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/object/SceneObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/PrefetchedDocuments.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/ScenePrefetch.h"
 #include "support/PngBuilder.h"
@@ -26,7 +29,7 @@ protected:
     }
     std::vector<std::string> prefetched(const std::string& sceneText) {
         std::vector<std::string> names;
-        for (const PrefetchedImage& image : prefetchImages(Json::parse(sceneText), test.assetsDir())) {
+        for (const PrefetchedImage& image : prefetchAssets(Json::parse(sceneText), test.assetsDir()).images) {
             EXPECT_TRUE(image.texture) << image.name;
             names.push_back(image.name);
         }
@@ -57,7 +60,8 @@ TEST_F(ScenePrefetch, FollowsAnimatorsIntoTheirClipsAndTakesTemplatesNamedFromOu
         {"type": "SpriteRenderer", "sprite": "stage/picture"}, {"type": "Animator", "controller": "singer/singer"}]}})");
     std::vector<std::string> names;
     const std::vector<std::string> stage{"Stage"};
-    for (const PrefetchedImage& image : prefetchImages(Json::parse(R"({"objects": ["ui/plain"]})"), test.assetsDir(), stage)) {
+    const Json scene = Json::parse(R"({"objects": ["ui/plain"]})");
+    for (const PrefetchedImage& image : prefetchAssets(scene, test.assetsDir(), stage).images) {
         names.push_back(image.name);
     }
     std::sort(names.begin(), names.end());
@@ -117,6 +121,35 @@ TEST_F(ScenePrefetch, AnAsyncLoadAlsoDecodesTheImagesOfTheTemplatesItsSceneStart
     test.step();
     EXPECT_EQ(Resources::load<Texture2D>("stage/picture")->width(), 4);
     EXPECT_FALSE(prefetchedTextures::waiting(test.assetsDir() / "stage/picture.png"));
+}
+
+TEST_F(ScenePrefetch, AnAsyncLoadParsesTheAssetFilesItFollowsForTheMainThreadToClaimOnce) {
+    writeImage("ui/plain");
+    test.writeAsset("Box.template.json", R"({"root": {"name": "Box", "components": [
+        {"type": "SpriteRenderer", "sprite": "ui/plain"}]}})");
+    test.writeAsset("Songs.asset.json", R"({"cover": "ui/plain"})");
+    test.writeAsset("scenes/Boxes.scene.json", R"({"objects": [{"template": "Box"}, {"name": "Songs"}]})");
+    const std::filesystem::path box = test.assetsDir() / "Box.template.json";
+    const std::filesystem::path songs = test.assetsDir() / "Songs.asset.json";
+    SceneLoad load = test.engine().scenes().loadSceneAsync("Boxes");
+    load.setAllowSceneActivation(false);
+    for (int i = 0; i < 600 && load.progress() < 0.9f; ++i) test.step();
+    EXPECT_TRUE(prefetchedDocuments::waiting(box)) << "parsed before the scene is built";
+    EXPECT_TRUE(prefetchedDocuments::waiting(songs)) << "data assets are followed too";
+    load.setAllowSceneActivation(true);
+    test.step();
+    EXPECT_FALSE(prefetchedDocuments::waiting(box)) << "claimed by the scene's load of the template";
+    EXPECT_EQ(test.engine().scenes().activeScene().rootObjects().front()->name(), "Box");
+    test.engine().scenes().loadSceneAsync("Boxes");
+    EXPECT_FALSE(prefetchedDocuments::waiting(songs)) << "what a scene left unclaimed goes at the next load";
+}
+
+TEST_F(ScenePrefetch, ADocumentParsedAheadIsHandedOverOnceThenTheFileIsReadAgain) {
+    test.writeAsset("Note.asset.json", R"({"from": "the file"})");
+    const std::filesystem::path file = test.assetsDir() / "Note.asset.json";
+    prefetchedDocuments::put(file, Json::parse(R"({"from": "the worker"})"));
+    EXPECT_EQ(readAssetDocument(file).value()["from"], "the worker");
+    EXPECT_EQ(readAssetDocument(file).value()["from"], "the file");
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ using namespace tunefall::test;
 namespace {
 
 constexpr int kRate = AudioSystem::kHeadlessRate;  // clips at the mixer's rate: one clip frame per mixer frame
-constexpr double kSeconds = AudioClip::kStreamedSeconds + 5;
+// Long enough to be streamed, and for the chunks held to be a small part of it.
+constexpr double kSeconds = 35;
+static_assert(kSeconds > AudioClip::kStreamedSeconds);
 
 struct StreamedPlayback : ::testing::Test {
     StreamedPlayback() {

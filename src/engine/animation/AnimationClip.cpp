@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/scene/PrefetchedDocuments.h"
 
 namespace engine {
 namespace {
@@ -75,7 +75,7 @@ std::span<const std::string_view> AssetTraits<AnimationClip>::extensions() {
 
 std::shared_ptr<const AnimationClip> AssetTraits<AnimationClip>::load(const std::filesystem::path& file,
                                                                       std::string_view name) {
-    auto document = readJsonFile(file);
+    auto document = readAssetDocument(file);
     if (!document) {
         Log::error(document.error());
         return nullptr;

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/log/Log.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/scene/PrefetchedDocuments.h"
 
 namespace engine {
 namespace {
@@ -219,7 +219,7 @@ std::span<const std::string_view> AssetTraits<AnimatorController>::extensions() 
 std::shared_ptr<const AnimatorController> AssetTraits<AnimatorController>::load(const std::filesystem::path& file,
                                                                                 std::string_view /*name*/) {
     auto controller = std::make_shared<AnimatorController>();
-    auto document = readJsonFile(file);
+    auto document = readAssetDocument(file);
     if (!document) {
         Log::error(document.error() + "; the controller plays nothing");
         return controller;

@@ -31,8 +31,9 @@ namespace engine {
 
 class AudioClip {
 public:
-    // MP3 tracks at least this long are streamed.
-    static constexpr double kStreamedSeconds = 30;
+    // MP3 tracks at least this long are streamed: music, not effects, whose
+    // whole decode would hold up the frame that plays it.
+    static constexpr double kStreamedSeconds = 10;
 
     AudioClip(std::string name, ClipSamples samples);
     AudioClip(std::string name, std::shared_ptr<AudioStream> stream);

@@ -16,8 +16,9 @@ Result<std::shared_ptr<AudioStream>> AudioStream::open(const std::filesystem::pa
 Result<std::shared_ptr<AudioStream>> AudioStream::open(std::unique_ptr<Mp3Stream> decoder) {
     const std::string name = decoder->name();
     auto stream = std::shared_ptr<AudioStream>(new AudioStream(std::move(decoder)));
-    while (stream->decodeAhead()) {
-    }
+    // One chunk only: the rest is decoded by whoever reads (the streaming
+    // worker, or the mixer itself), so opening a track costs a frame little.
+    stream->decodeAhead();
     if (stream->broken_) return Error{"cannot decode " + name};
     return stream;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/scene/PrefetchedDocuments.h"
 
 namespace engine {
 namespace {
@@ -36,7 +36,7 @@ Result<std::array<float, N>> readNumbers(const Json& value, const char* key) {
 }  // namespace
 
 Result<Json> readSpriteFile(const std::filesystem::path& file) {
-    Result<Json> document = readJsonFile(file);
+    Result<Json> document = readAssetDocument(file);
     if (!document) return document;
     if (!document.value().is_object()) return Error{"not a JSON object"};
     return document;

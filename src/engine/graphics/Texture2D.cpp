@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "engine/log/Log.h"
 
@@ -82,8 +83,13 @@ void Texture2D::setPixels(const std::vector<Color>& colors) {
     changed();
 }
 
+// One pixel is converted, then copied over in doubling runs: a page of a
+// megabyte fills in a few block copies instead of a conversion a pixel.
 void Texture2D::fill(Color color) {
-    for (std::size_t offset = 0; offset < pixels_.size(); offset += kBytesPerPixel) store(offset, color);
+    if (!pixels_.empty()) store(0, color);
+    for (std::size_t filled = kBytesPerPixel; filled < pixels_.size(); filled *= 2) {
+        std::memcpy(pixels_.data() + filled, pixels_.data(), std::min(filled, pixels_.size() - filled));
+    }
     changed();
 }
 

@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/files/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/Schema.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
+#include "engine/scene/PrefetchedDocuments.h"
 
 namespace engine {
 
-// A record from a JSON text; `origin` names it in errors (a file name).
+// A record from a parsed JSON document, or from a JSON text; `origin` names
+// it in errors (a file name).
 template <Described T>
-std::shared_ptr<const T> readRecordText(std::string_view text, const std::string& origin) {
-    auto document = parseJson(text, origin);
+std::shared_ptr<const T> readRecordDocument(const Result<Json>& document, const std::string& origin) {
     if (!document) {
         Log::error(document.error());
         return nullptr;
@@ -34,13 +34,13 @@ std::shared_ptr<const T> readRecordText(std::string_view text, const std::string
 }
 
 template <Described T>
+std::shared_ptr<const T> readRecordText(std::string_view text, const std::string& origin) {
+    return readRecordDocument<T>(parseJson(text, origin), origin);
+}
+
+template <Described T>
 std::shared_ptr<const T> readRecordFile(const std::filesystem::path& file) {
-    auto text = Files::readText(file);
-    if (!text) {
-        Log::error(text.error());
-        return nullptr;
-    }
-    return readRecordText<T>(text.value(), file.filename().string());
+    return readRecordDocument<T>(readAssetDocument(file), file.filename().string());
 }
 
 // A described record used as a packaged data asset.

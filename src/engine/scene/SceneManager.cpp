@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/PrefetchedDocuments.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScenePrefetch.h"
 #include "engine/time/Clock.h"
@@ -26,6 +27,11 @@ std::string sceneResourceName(std::string_view name) { return "scenes/" + std::s
 std::optional<std::filesystem::path> sceneFile(std::string_view name) {
     std::array<std::string_view, 1> extensions{kSceneExtension};
     return Resources::locate(sceneResourceName(name), extensions);
+}
+
+void dropPrefetched() {
+    prefetchedTextures::clear();
+    prefetchedDocuments::clear();
 }
 
 void logUnknownScene(std::string_view name) {
@@ -102,15 +108,17 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
     PendingLoad load;
     load.name = std::string(name);
     load.operation = operation;
-    // Images left over from the last load are dropped before this one's come.
-    prefetchedTextures::clear();
+    // What the last load read ahead is dropped before this one's comes.
+    dropPrefetched();
     std::vector<std::string> templates = startTemplatesOf(name);
     load.document = std::async(std::launch::async, [path = *file, assets = Resources::root(),
                                                     templates = std::move(templates)] {
         Result<Json> document = readJsonFile(path);
         if (document) {
-            for (PrefetchedImage& image : prefetchImages(document.value(), assets, templates)) {
-                prefetchedTextures::put(image.file, std::move(image.texture));
+            PrefetchedAssets found = prefetchAssets(document.value(), assets, templates);
+            for (PrefetchedImage& image : found.images) prefetchedTextures::put(image.file, std::move(image.texture));
+            for (PrefetchedDocument& asset : found.documents) {
+                prefetchedDocuments::put(asset.file, std::move(asset.document));
             }
         }
         return document;
@@ -186,7 +194,7 @@ void SceneManager::unloadAll() {
         if (load.document.valid()) load.document.wait();
     }
     asyncLoads_.clear();
-    prefetchedTextures::clear();
+    dropPrefetched();
     unloadCurrent();
     while (!persistent_->roots_.empty()) Lifecycle::destroyNow(persistent_->roots_.back().get());
     addScene("Untitled");

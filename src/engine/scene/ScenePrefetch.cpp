@@ -19,7 +19,8 @@ constexpr std::size_t kMaxNameLength = 200;
 constexpr int kMaxDepth = 64;
 constexpr std::array<std::string_view, 2> kImageExtensions{".png", ".jpg"};
 // Asset files whose texts may name more images.
-constexpr std::array<std::string_view, 3> kFollowedExtensions{".template.json", ".controller.json", ".anim.json"};
+constexpr std::array<std::string_view, 4> kFollowedExtensions{".template.json", ".controller.json", ".anim.json",
+                                                              ".asset.json"};
 
 RunLocal<StartTemplates> startTemplates;
 
@@ -31,7 +32,7 @@ public:
 
     void walk(const Json& value, int depth = 0);
     void consider(const std::string& text);
-    std::vector<PrefetchedImage> take() { return std::move(images_); }
+    PrefetchedAssets take() { return std::move(found_); }
 
 private:
     std::filesystem::path fileOf(std::string_view name, std::string_view extension) const {
@@ -43,11 +44,14 @@ private:
     }
     void followSpriteFile(const std::filesystem::path& file, std::string_view defaultImage);
     void decode(const std::string& name);
+    void keep(const std::filesystem::path& file, Json document) {
+        found_.documents.push_back({file, std::move(document)});
+    }
 
     std::filesystem::path root_;
     std::set<std::string, std::less<>> seen_, decoded_;
     int followed_ = 0;
-    std::vector<PrefetchedImage> images_;
+    PrefetchedAssets found_;
 };
 
 void Prefetcher::walk(const Json& value, int depth) {
@@ -71,7 +75,10 @@ void Prefetcher::consider(const std::string& text) {
     for (std::string_view extension : kFollowedExtensions) {
         if (const auto file = fileOf(text, extension); exists(file) && followed_ < kMaxPrefetchedFiles) {
             ++followed_;
-            if (Result<Json> document = readJsonFile(file)) walk(document.value());
+            if (Result<Json> document = readJsonFile(file)) {
+                walk(document.value());
+                keep(file, std::move(document.value()));
+            }
         }
     }
     if (const auto file = fileOf(text, ".sprite.json"); exists(file)) {
@@ -91,6 +98,7 @@ void Prefetcher::followSpriteFile(const std::filesystem::path& file, std::string
     } else if (image->is_string() && isSafeName(image->get_ref<const std::string&>())) {
         decode(image->get<std::string>());
     }
+    keep(file, std::move(document.value()));
 }
 
 void Prefetcher::decode(const std::string& name) {
@@ -101,15 +109,15 @@ void Prefetcher::decode(const std::string& name) {
         Result<std::vector<std::uint8_t>> bytes = Files::readBytes(file);
         if (!bytes) return;
         Result<std::shared_ptr<Texture2D>> texture = Texture2D::decode(bytes.value());
-        if (texture) images_.push_back({name, file, std::move(texture.value())});
+        if (texture) found_.images.push_back({name, file, std::move(texture.value())});
         return;
     }
 }
 
 }  // namespace
 
-std::vector<PrefetchedImage> prefetchImages(const Json& scene, const std::filesystem::path& assetsRoot,
-                                            std::span<const std::string> alsoNamed) {
+PrefetchedAssets prefetchAssets(const Json& scene, const std::filesystem::path& assetsRoot,
+                                std::span<const std::string> alsoNamed) {
     Prefetcher prefetcher(assetsRoot);
     prefetcher.walk(scene);
     for (const std::string& name : alsoNamed) prefetcher.consider(name);

@@ -4,8 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
-#include "engine/scene/JsonFile.h"
 #include "engine/scene/ObjectTreeReader.h"
+#include "engine/scene/PrefetchedDocuments.h"
 
 namespace engine {
 
@@ -27,7 +27,7 @@ std::shared_ptr<const Template> AssetTraits<Template>::load(const std::filesyste
         Log::error("Template includes itself :: " + std::string(name));
         return nullptr;
     }
-    auto document = readJsonFile(file);
+    auto document = readAssetDocument(file);
     if (!document) {
         Log::error(document.error());
         return nullptr;
