@@ -1,5 +1,7 @@
 #include "platform/DesktopBannerStrip.h"
 
+#include <algorithm>
+
 #include "engine/object/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "platform/DesktopAdWidgets.h"
@@ -20,13 +22,21 @@ DesktopBannerStrip* DesktopBannerStrip::make(BannerPosition position, float heig
     SceneObject* strip = makeRect("Strip", *root, {0, top ? 1.f : 0.f}, {1, top ? 1.f : 0.f}, {0, heightPixels});
     strip->rectTransform()->setPivot({0.5f, top ? 1.f : 0.f});
     addImage(*strip, Color{0.96f, 0.93f, 0.82f, 1}, true);
-    const int fontSize = static_cast<int>(heightPixels * 0.4f) > 10 ? static_cast<int>(heightPixels * 0.4f) : 10;
-    addLabel(*makeRect("Label", *strip, {0, 0}, {1, 1}), "Quảng cáo · Banner", fontSize, Color{0.2f, 0.2f, 0.25f, 1},
-             true);
+    addLabel(*makeRect("Label", *strip, {0, 0}, {1, 1}), "Quảng cáo · Banner", 10, Color{0.2f, 0.2f, 0.25f, 1}, true);
     DesktopBannerStrip* banner = root->addComponent<DesktopBannerStrip>();
     banner->top_ = top;
+    banner->setHeight(heightPixels);
     banner->fitToTheSafeArea();
     return banner;
+}
+
+void DesktopBannerStrip::setHeight(float heightPixels) {
+    SceneObject* strip = sceneObject().findChild("Strip");
+    if (!strip) return;
+    strip->rectTransform()->setSizeDelta({0, heightPixels});
+    if (Text* caption = strip->getComponentInChildren<Text>()) {
+        caption->setFontSize(std::max(static_cast<int>(heightPixels * 0.4f), 10));
+    }
 }
 
 void DesktopBannerStrip::onUpdate() { fitToTheSafeArea(); }

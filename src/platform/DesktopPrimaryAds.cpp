@@ -235,6 +235,8 @@ std::shared_ptr<BannerView> DesktopPrimaryAds::createAdaptiveBanner(std::string 
     slot.position = position;
     slot.width = static_cast<float>(widthPixels);
     slot.height = adaptiveBannerHeight(widthPixels, engine::Screen::height());
+    slot.screenWidth = engine::Screen::width();
+    slot.screenHeight = engine::Screen::height();
     return std::make_shared<Banner>(weak_from_this(), serial, std::move(unitId));
 }
 
@@ -360,6 +362,21 @@ void DesktopPrimaryAds::advance(double now) {
     }
     if (initialiseNow) completeInitialisation();
     deliver(due);
+    followTheScreen();
+}
+
+void DesktopPrimaryAds::followTheScreen() {
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    std::lock_guard lock(mutex_);
+    for (auto& [serial, slot] : slots_) {
+        if (!slot.record.isBanner || (slot.screenWidth == width && slot.screenHeight == height)) continue;
+        slot.screenWidth = width;
+        slot.screenHeight = height;
+        slot.width = static_cast<float>(width);
+        slot.height = adaptiveBannerHeight(width, height);
+        if (DesktopBannerStrip* strip = slot.strip.get()) strip->setHeight(slot.height);
+    }
 }
 
 void DesktopPrimaryAds::raise(int serial, Event event) { deliver({{serial, event, defaultError(event)}}); }

@@ -108,6 +108,9 @@ private:
         BannerPosition position = BannerPosition::Top;
         float width = 0;
         float height = 0;
+        // The screen the banner was laid out for.
+        int screenWidth = 0;
+        int screenHeight = 0;
         bool hidden = false;
         engine::Ref<DesktopAdOverlay> overlay;
         engine::Ref<DesktopBannerStrip> strip;
@@ -153,6 +156,9 @@ private:
     AdRecord recordOf(const Slot& slot) const;
     std::optional<AdRecord> newest(bool banner, FullScreenFormat format) const;
     void updateScreen(int serial);
+    // Lays each banner out again, as wide as the screen, when the screen
+    // has changed shape (a turn to landscape or back).
+    void followTheScreen();
     void closeClicked(int serial);
 
     DesktopPrimaryAdsConfig config_;

@@ -443,10 +443,19 @@ void AdsManager::showBannerView() {
         return;
     }
     bannerView->show();
+    Log::info("Banner size " + pixels(bannerView->widthInPixels()) + "x" + pixels(bannerView->heightInPixels()));
+    publishBannerShape();
+}
+
+void AdsManager::publishBannerShape() {
     const float width = bannerView->widthInPixels();
-    const float height = bannerView->heightInPixels();
-    Log::info("Banner size " + pixels(width) + "x" + pixels(height));
-    if (width > 0) BannerArea::heightDevideWidth = height / width;
+    if (width > 0) BannerArea::heightDevideWidth = bannerView->heightInPixels() / width;
+}
+
+// A banner shown is laid out again when the screen turns; the interface
+// below it follows its new shape.
+void AdsManager::onUpdate() {
+    if (isShowBanner && bannerView) publishBannerShape();
 }
 
 void AdsManager::hideBannerView() {

@@ -73,6 +73,7 @@ protected:
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
+    void onUpdate() override;
 
 private:
     // What serves the pending request.
@@ -102,6 +103,8 @@ private:
     void RequestRewardedInterstitial();
     void RequestBanner();
     void OnBannerLoaded();
+    // BannerArea's height over width from the banner's size on screen.
+    void publishBannerShape();
 
     void HandleInterstitialClosed(int serial);
     void HandleInterstitialFailedToPresent(int serial);

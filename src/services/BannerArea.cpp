@@ -18,9 +18,16 @@ void BannerArea::onCreate() {
 
 void BannerArea::onUpdate() {
     const float ratio = *heightDevideWidth;
-    if (ratio == appliedRatio) return;
+    const float width = canvasWidth();
+    if (ratio == appliedRatio && width == appliedCanvasWidth_) return;
     appliedRatio = ratio;
+    appliedCanvasWidth_ = width;
     ApplyBannerHeight(ratio);
+}
+
+float BannerArea::canvasWidth() const {
+    const Canvas* canvas = rootCanvasOf(sceneObject());
+    return canvas ? canvas->sceneObject().rectTransform()->rect().width : 0;
 }
 
 void BannerArea::Show() { sceneObject().setActive(true); }

@@ -5,7 +5,8 @@
 // 0 while the banner is hidden) differs from the one last applied, the area
 // grows to reach the banner's lower edge and each listed rectangle's upper
 // edge moves down below it. The banner is as wide as the screen, so its
-// height in canvas units is the canvas width times the ratio.
+// height in canvas units is the canvas width times the ratio: a canvas that
+// changes width (the screen turned) applies the ratio again.
 #include <vector>
 
 #include "engine/core/RunLocal.h"
@@ -41,6 +42,10 @@ public:
 protected:
     void onCreate() override;
     void onUpdate() override;
+
+private:
+    float canvasWidth() const;
+    float appliedCanvasWidth_ = -1;
 };
 
 }  // namespace tunefall

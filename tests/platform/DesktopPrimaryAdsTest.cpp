@@ -264,3 +264,26 @@ TEST(PrimaryAdsBannerStrip, SitsBelowTheNotchAndFollowsTheSafeArea) {
     test.step();
     EXPECT_NEAR(stripOnScreen().yMax(), 2532, 0.5f) << "without a notch it meets the screen's top";
 }
+
+TEST(PrimaryAdsBannerStrip, ATurnedScreenGivesTheBannerItsNewWidthAndTheHeightForIt) {
+    tunefall::test::TestEngineOptions upright = tunefall::test::withGameAssets();
+    upright.screenWidth = 1080;
+    upright.screenHeight = 1920;
+    TestEngine test(upright);
+    std::shared_ptr<DesktopPrimaryAds> sdk = DesktopPrimaryAds::create();
+    auto banner = sdk->createAdaptiveBanner("banner", BannerPosition::Top, 1080);
+    banner->load();
+    test.stepSeconds(1.1);
+    ASSERT_EQ(banner->heightInPixels(), DesktopPrimaryAds::adaptiveBannerHeight(1080, 1920));
+    SceneObject* strip = SceneObject::find("DesktopBanner/Strip");
+    ASSERT_NE(strip, nullptr);
+    const auto stripOnScreen = [&] { return screenBounds(objectToScreen(*strip), strip->rectTransform()->rect()); };
+
+    Screen::setSize(1920, 1080);
+    test.step(2);
+    EXPECT_EQ(banner->widthInPixels(), 1920);
+    EXPECT_EQ(banner->heightInPixels(), DesktopPrimaryAds::adaptiveBannerHeight(1920, 1080));
+    EXPECT_NEAR(stripOnScreen().width, 1920, 0.5f);
+    EXPECT_NEAR(stripOnScreen().height, banner->heightInPixels(), 0.5f) << "not the upright height";
+    EXPECT_NEAR(stripOnScreen().yMax(), 1080, 0.5f);
+}

@@ -316,6 +316,19 @@ TEST_F(AdsManagerFlow, BannerAskedForBeforeItLoadedShowsWhenItLoads) {
     EXPECT_EQ(*BannerArea::heightDevideWidth, 0);
 }
 
+TEST_F(AdsManagerFlow, ATurnedScreenPublishesTheBannersNewShape) {
+    scripted.loadBanner();
+    const int width = engine::Screen::height();
+    const int height = engine::Screen::width();
+    engine::Screen::setSize(width, height);
+    test.step(2);
+    EXPECT_FLOAT_EQ(*BannerArea::heightDevideWidth,
+                    DesktopPrimaryAds::adaptiveBannerHeight(width, height) / static_cast<float>(width));
+    ads.hideBannerView();
+    test.step(2);
+    EXPECT_EQ(*BannerArea::heightDevideWidth, 0) << "a hidden banner stays at no height";
+}
+
 TEST_F(AdsManagerFlow, BannerHiddenBeforeItLoadedStaysHidden) {
     ads.hideBannerView();
     scripted.loadBanner();

@@ -60,6 +60,18 @@ TEST_F(BannerLayout, TheAreaReachesTheBannersEdgeAndTheListedRectsMoveBelowIt) {
     EXPECT_EQ(banner->appliedRatio, *BannerArea::heightDevideWidth);
 }
 
+TEST_F(BannerLayout, AScreenTurnedToLandscapeLaysTheAreaOutForTheWiderCanvas) {
+    BannerArea::heightDevideWidth = 50.0f / 320.0f;
+    ui.test.step(2);
+    EXPECT_FLOAT_EQ(areaHeight(), 540 * 50.0f / 320.0f);
+    engine::Screen::setSize(960, 540);
+    ui.test.step(2);
+    const float turned = 960 * 50.0f / 320.0f;
+    EXPECT_FLOAT_EQ(areaHeight(), turned) << "the same banner shape across a wider canvas";
+    EXPECT_FLOAT_EQ(topEdgeBelowCanvasTop(*content), turned);
+    EXPECT_FLOAT_EQ(topEdgeBelowCanvasTop(*header), turned);
+}
+
 TEST_F(BannerLayout, AHiddenBannerLeavesTheAreaItsOffsetAndTheRectsAtTheTop) {
     area->setAnchoredPosition({0, 12});  // the strip starts above the canvas
     BannerArea::heightDevideWidth = 0.2f;

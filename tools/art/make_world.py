@@ -330,8 +330,10 @@ class MapBuilder:
                 "controllMan": "rpg/ControlManager",
                 "directionalLight": "rpg/DirectionalLight"}]},
             {"name": "Main Camera", "tag": "MainCamera", "position": [start[0], start[1], -10], "components": [
+                # Its background is the ground beyond the map's edge (seen on wide
+                # screens), lit like the map so that the night darkens it too.
                 {"type": "Camera", "orthographicSize": CAMERA_SIZE,
-                 "backgroundColor": self.spec.get("background", "#24452c")},
+                 "backgroundColor": self.spec.get("background", "#24452c"), "backgroundLit": True},
                 {"type": "CameraController", "tilemap": ref("ground-tiles"), "bgMusicName": MAP_MUSIC}]},
             event_system(),
             # Takes down the scene loading overlay of a way in through the scene history.

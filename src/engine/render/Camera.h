@@ -30,6 +30,11 @@ public:
     float depth() const { return depth_; }
     void setDepth(float depth) { depth_ = depth; }
     bool clearsBackground() const { return clearsBackground_; }
+    // A lit background stands for more of the world (the ground beyond a
+    // map's edge): the frame's light tints it as it tints the sprites, so a
+    // night does not end in a bright strip where the pictures stop.
+    bool backgroundLit() const { return backgroundLit_; }
+    void setBackgroundLit(bool lit) { backgroundLit_ = lit; }
 
     // The screen pixels it draws to (the whole screen).
     Rect pixelRect() const;
@@ -47,7 +52,8 @@ public:
         s.field("orthographicSize", &Camera::orthographicSize_)
             .field("backgroundColor", &Camera::backgroundColor_)
             .field("depth", &Camera::depth_)
-            .field("clearsBackground", &Camera::clearsBackground_);
+            .field("clearsBackground", &Camera::clearsBackground_)
+            .field("backgroundLit", &Camera::backgroundLit_);
     }
 
 private:
@@ -56,6 +62,7 @@ private:
     Color backgroundColor_ = Color::fromBytes(18, 20, 32);
     float depth_ = 0;
     bool clearsBackground_ = true;
+    bool backgroundLit_ = false;
 };
 
 }  // namespace engine

@@ -17,12 +17,16 @@
 namespace engine {
 namespace {
 
-
 // The frame's cameras: by depth, ties in scene order.
 void collectCameras(std::vector<const Camera*>& out) {
     out.clear();
     for (const Camera* camera : LiveRegistry<Camera>::live()) out.push_back(camera);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+}
+
+Color clearColour(const Camera& camera) {
+    const Color background = camera.backgroundColor();
+    return camera.backgroundLit() ? tinted(background, Light2D::worldTint()) : background;
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ void Renderer::renderFrame(SceneManager& scenes) {
     collectCameras(cameras_);
     Light2D::pickFrameLight();
     sortWorld();
-    background_ = cameras_.empty() ? kNoCameraBackground : cameras_.front()->backgroundColor();
+    background_ = cameras_.empty() ? kNoCameraBackground : clearColour(*cameras_.front());
     for (const Camera* camera : cameras_) {
         drawWorld(*camera);
         drawCameraCanvases(scenes, *camera, list_);

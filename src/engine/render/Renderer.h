@@ -4,7 +4,8 @@
 // active camera in increasing depth (ties in scene order) adds its world
 // renderables that it can see, sorted by sorting layer, order in layer, depth
 // (farther first) and scene order, then its canvases; overlay canvases come
-// last. The frame is cleared with the first camera's background colour.
+// last. The frame is cleared with the first camera's background colour (tinted
+// by the frame's light when the camera's background is lit).
 // Without a camera the world is not drawn; canvases still are. Headless runs
 // build the list and lay out the interface but draw nothing.
 #include <memory>

@@ -107,6 +107,10 @@ TEST_F(FrontDoorScreensAtOtherSizes, TheHubOfAWindowTurnedToLandscape) {
     test.engine().scenes().loadScene("Boot");
     test.step();
     ASSERT_TRUE(reachTheHub(test));
+    ASSERT_TRUE(test.stepUntil([] {
+        const engine::SceneObject* banner = engine::SceneObject::find("DesktopBanner/Strip");
+        return banner && banner->activeInHierarchy();
+    })) << "the advertisement banner shows before the turn";
     resizeWindow(test.engine(), 1920, 1080);
     test.stepSeconds(0.5);
     ASSERT_EQ(engine::Screen::width(), 1920);

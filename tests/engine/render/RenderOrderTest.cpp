@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/RenderTestScene.h"
@@ -95,6 +96,21 @@ TEST_F(WorldOrder, CamerasDrawInDepthOrderAndTheFirstClears) {
     const DrawList& list = frame();
     EXPECT_EQ(quadColors(list), (std::vector<Color>{kRed, kGrey}));
     EXPECT_EQ(test.engine().renderer().lastBackground(), kBlue);
+}
+
+TEST_F(WorldOrder, OnlyALitBackgroundTakesTheFramesLight) {
+    Camera* camera = addCamera({0, 0, -10}, Color{0.2f, 0.4f, 0.8f, 1});
+    auto* night = SceneObject::create("Night")->addComponent<Light2D>();
+    night->setColor(Color{0.5f, 0.5f, 1, 1});
+    night->setIntensity(0.5f);
+    frame();
+    EXPECT_EQ(test.engine().renderer().lastBackground(), (Color{0.2f, 0.4f, 0.8f, 1})) << "unlit by default";
+    camera->setBackgroundLit(true);
+    frame();
+    EXPECT_EQ(test.engine().renderer().lastBackground(), (Color{0.05f, 0.1f, 0.4f, 1}));
+    night->setEnabled(false);
+    frame();
+    EXPECT_EQ(test.engine().renderer().lastBackground(), (Color{0.2f, 0.4f, 0.8f, 1})) << "no light: as authored";
 }
 
 TEST_F(WorldOrder, WithoutACameraTheWorldIsNotDrawn) {

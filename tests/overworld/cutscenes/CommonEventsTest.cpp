@@ -6,7 +6,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "overworld/cutscenes/CommonEvents.h"
 #include "overworld/markers/EventManager.h"
@@ -143,6 +145,15 @@ TEST_F(CommonEventsTest, NightAndDayGoOnThePersistentLightAndDayWinsWhenBothAreS
         world.test().step();
         EXPECT_FLOAT_EQ(light().intensity(), 0.7f) << c.name << ": applied once";
     }
+}
+
+TEST_F(CommonEventsTest, TheGroundBeyondTheMapsEdgeDarkensWithTheNight) {
+    const Color authored = Camera::main()->backgroundColor();
+    play([](CommonEvents& e) { e.nightTime = true; });
+    world.test().step(2);
+    const Color cleared = world.test().engine().renderer().lastBackground();
+    EXPECT_EQ(cleared, tinted(authored, light().tint())) << "lit as the map is";
+    EXPECT_LT(cleared.g, authored.g / 2) << "no bright strip beside a dark map";
 }
 
 TEST_F(CommonEventsTest, TheLightSurvivesTheScenesObjectAndTheMapChange) {
