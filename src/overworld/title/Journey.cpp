@@ -18,6 +18,7 @@ namespace tunefall::journey {
 namespace {
 
 constexpr const char* kPartyTemplate = "rpg/GameManager";
+constexpr const char* kSoundTemplate = "rpg/AudioManager";
 
 template <class T>
 void destroyObjectOf(engine::RunLocal<engine::Ref<T>>& instance) {
@@ -34,6 +35,20 @@ void goTo(const std::string& scene) {
         return;
     }
     scenes.loadScene(scene);
+}
+
+AudioManager* rolePlayingSound() {
+    if (AudioManager* live = AudioManager::instance->get()) return live;
+    engine::SceneObject* object = engine::instantiate(kSoundTemplate);
+    AudioManager* made = object ? object->getComponentInChildren<AudioManager>(true) : nullptr;
+    if (!made) {
+        engine::Log::error("Journey :: no sound template " + std::string(kSoundTemplate) + "; the title stays silent");
+        if (object) engine::SceneObject::destroyImmediate(object);
+        return nullptr;
+    }
+    object->dontDestroyOnLoad();
+    AudioManager::instance = made;
+    return made;
 }
 
 void takeDownRolePlayingLayer() {

@@ -4,10 +4,19 @@
 // taken down (the credits, a new game), so the next map builds it anew.
 #include <string>
 
+namespace tunefall {
+class AudioManager;
+}
+
 namespace tunefall::journey {
 
 // Loads `scene`; a scene that does not exist is logged and nothing happens.
 void goTo(const std::string& scene);
+// The role-playing sound service; when none lives (the title before any map,
+// or after the credits took the layer down) one is made from its template
+// and kept across scene loads, as the boot loader keeps it. None, logged,
+// when the template cannot be made.
+AudioManager* rolePlayingSound();
 // Takes down the persistent party manager (with the story markers), the
 // walker, the role-playing screen and its sound, the battle layer and the
 // light. The controls chosen (touch or keys) stay.

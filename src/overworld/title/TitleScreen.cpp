@@ -39,7 +39,7 @@ void showFadeScreen(bool shown) {
 void TitleScreen::onStart() {
     startRoutine(PressStartCo());
     showFadeScreen(false);
-    if (AudioManager* sound = AudioManager::instance->get()) sound->PlayBGM(music);
+    if (AudioManager* sound = journey::rolePlayingSound()) sound->PlayBGM(music);
     if (GameManager* manager = GameManager::instance->get()) manager->cutSceneActive = true;
 }
 

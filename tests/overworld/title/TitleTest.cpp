@@ -17,7 +17,9 @@
 #include "rpg/GameManager.h"
 #include "rpg/battle/BattleManager.h"
 #include "rpg/items/ItemBag.h"
+#include "core/RolePlayingSounds.h"
 #include "support/RestartOptions.h"
+#include "support/RolePlayingSounds.h"
 #include "support/ScratchFolder.h"
 #include "support/WorldFixture.h"
 
@@ -197,6 +199,28 @@ TEST(Title, ContinueAfterTheCreditsTakesUpTheSaveAndGivesNoGiftTwice) {
     EXPECT_EQ(talkToTheElder("Elder Talk Again"), "Đường còn dài, nhớ ghé pha lê ký ức để lưu hành trình nhé.");
     EXPECT_EQ(party().currentGold, 80) << "the gift's marker came back with the save";
     EXPECT_EQ(bag::countHeld(party().itemsHeld), 1);
+}
+
+TEST(Title, TheTitlePlaysItsMusicOnAFirstVisitAndAfterTheCredits) {
+    WorldFixture world;
+    ASSERT_TRUE(world.enter("Title", false));
+    world.test().step(2);
+    ASSERT_TRUE(AudioManager::instance->get()) << "the title has the role-playing sound service to play through";
+    EXPECT_EQ(test::battleMusicPlaying(), std::vector<int>{rpg_sound::kTitleMusic}) << "before any map";
+    ASSERT_TRUE(world.enter("Credits", false));
+    world.tap(KeyCode::Return);
+    ASSERT_TRUE(world.waitForScene("Title", 20));
+    world.test().step(2);
+    ASSERT_TRUE(AudioManager::instance->get()) << "made again after the credits took it down";
+    EXPECT_EQ(test::battleMusicPlaying(), std::vector<int>{rpg_sound::kTitleMusic}) << "after the credits";
+    EXPECT_EQ(test::musicSourcesPlaying(), 1) << "and nothing else";
+    world.test().stepSeconds(4);
+    EXPECT_EQ(test::battleMusicPlaying(), std::vector<int>{rpg_sound::kTitleMusic}) << "once the credits are gone";
+    title().NewGame(1);
+    ASSERT_TRUE(world.waitForScene("HomePlayer"));
+    world.test().step(2);
+    EXPECT_TRUE(test::battleMusicPlaying().empty()) << "the map's own music takes over";
+    EXPECT_TRUE(test::fieldMusicPlaying());
 }
 
 TEST(Title, ATapEndsTheCreditsOnAPhone) {

@@ -186,13 +186,14 @@ TEST_F(BattleJourney, ShopFieldBattleDefeatLoadAndTheMastersFall) {
     EXPECT_FALSE(credits.credits->activeSelf()) << "the end word waits for the confirm";
 
     // Confirm: the end word, then the whole role-playing layer goes, and the title comes.
+    const Ref<AudioManager> journeysSound = AudioManager::instance->get();
     world.tap(KeyCode::Return);
     EXPECT_TRUE(credits.credits->activeSelf());
     ASSERT_TRUE(world.waitForScene("Title", 20));
     EXPECT_FALSE(GameManager::instance->get());
     EXPECT_FALSE(PlayerController::instance->get());
     EXPECT_FALSE(GameMenu::instance->get());
-    EXPECT_FALSE(AudioManager::instance->get());
+    EXPECT_FALSE(journeysSound.get()) << "the title plays through a sound service of its own";
     EXPECT_FALSE(BattleManager::instance->get());
     EXPECT_FALSE(DirectionalLight::instance->get());
     world.test().stepSeconds(5);
