@@ -8,7 +8,8 @@
 # save menu and indicator), the title, the night in the field and the
 # credits, and the menus (modes, week panel, song list, unlock
 # screen, home, settings, rate prompt, ball store), a battle (its menu, a
-# skill's effect, the rewards) and the town's shop (with its goodbye) and inn;
+# skill's effect, the rewards) and the town's shop (with keys, and its goodbye)
+# and inn;
 # the play screen, the hub and the village of a window turned from portrait
 # to landscape; under Xvfb, the overworld in a window, with the automatic save
 # at the town gate and the elder in the dialog box, a battle, the game menu

@@ -3,7 +3,7 @@ with the party and gold and its on-screen button, the dialog box with its
 name plate, the found-item message, the save menu with its prompt and the
 "Saving" indicator. make_world.py puts them on the screen it writes
 (rpg/UIScreen)."""
-from ui_nodes import button, call, image, rect, stretch, text, ui
+from ui_nodes import FOCUS_GOLD, button, call, image, rect, stretch, text, ui
 
 PANEL = "#1d2240"
 FRAME = "#f2d48a"
@@ -45,7 +45,7 @@ SKILL_BUTTONS = 4
 WINDOW = (600, 980)
 # Slot buttons: the selected one glows gold, empty ones fade.
 SLOT_COLOURS = {"normalColor": "#2E5B7D", "highlightedColor": "#3C7399", "pressedColor": "#B08A2E",
-                "selectedColor": "#C9A23A", "disabledColor": "#232B52"}
+                "selectedColor": FOCUS_GOLD, "disabledColor": "#232B52"}
 GOLD = "#FFD84A"
 ROW = "#2a3160"
 

@@ -3,6 +3,7 @@ the shop's screen (three tabs, the slot lists, the detail panels with their
 yes/no prompts, the gold, the message line) and the inn's (stay or leave, the
 stay question, the gold, the message line). Both sit under the black fade.
 """
+from story_ui import SLOT_COLOURS
 from ui_nodes import button, call, canvas, image, rect, stretch, text, ui
 
 # The panels are opaque, as a shop window is: the town must not show through.
@@ -30,9 +31,10 @@ def slot_list(name, prefix, slots, menu_id):
     for i in range(slots):
         pos = (-145 + (i % 2) * 290, 170 - (i // 2) * 58)
         buttons.append(ui(f"{name} {i}", rect((280, 52), pos), [
-            image("#2E5B7D", id=f"{prefix}-image-{i}"),
+            image("#FFFFFF", id=f"{prefix}-image-{i}"),
+            # As in the game menu's windows: the slot under the keys' focus glows gold.
             {"type": "Button", "id": f"{prefix}-button-{i}", "targetGraphic": {"ref": f"{prefix}-image-{i}"},
-             "onClick": [call(f"{prefix}-slot-{i}", "Press")]},
+             "colors": SLOT_COLOURS, "onClick": [call(f"{prefix}-slot-{i}", "Press")]},
             {"type": "ItemButton", "id": f"{prefix}-slot-{i}", "buttonImage": {"ref": f"{prefix}-image-{i}"},
              "amountText": {"ref": f"{prefix}-label-{i}"}, "buttonValue": i},
             {"type": "ReadHilightedButton", "buttonValue": i}],
@@ -46,9 +48,9 @@ def detail_prompt(name, prefix, yes_method, no_method, prompt_id):
         ui("About", rect((560, 50), (0, 35)), [label(prefix + "-about", size=22, color="#E8E9FF")]),
         ui("Price", rect((560, 40), (0, -10)), [label(prefix + "-price", size=26)]),
         button(name + " Yes", "Đồng ý", rect((200, 60), (-110, -75)), [call("shop", yes_method)],
-               color="#2E9D5B", label_size=26, sound="se_bt_ok", button_id=prefix + "-yes"),
+               color="#2E9D5B", label_size=26, sound="se_bt_ok", button_id=prefix + "-yes", gold_focus=True),
         button(name + " No", "Không", rect((200, 60), (110, -75)), [call("shop", no_method)],
-               color="#6B6F8A", label_size=26, sound="se_bt_cancel")], id=prompt_id, active=False)
+               color="#6B6F8A", label_size=26, sound="se_bt_cancel", gold_focus=True)], id=prompt_id, active=False)
 
 
 def message_line(id):

@@ -44,16 +44,24 @@ def call(target, method, argument=None):
     return entry
 
 
+# The selected button of a key-and-pad screen glows gold (the game menu's slots do too).
+FOCUS_GOLD = "#C9A23A"
+
+
 def button(name, label, r, on_click=(), color="#3A7BD5", label_size=32, sprite=None, id=None, button_id=None,
-           label_color="#FFFFFF", sound=None, label_id=None):
+           label_color="#FFFFFF", sound=None, label_id=None, gold_focus=False):
     """A button with a centred bold label; on_click is a list of call(...).
     id names the button's object, button_id its Button component; sound is
     one of the click sounds "se_bt", "se_bt_ok", "se_bt_cancel"; label_id
-    names the label's Text."""
-    look = image(color, id=name + "-image")
+    names the label's Text; gold_focus tints it gold while it has the keys'
+    focus."""
+    look = image("#FFFFFF" if gold_focus else color, id=name + "-image")
     if sprite:
         look["sprite"] = sprite
     control = {"type": "Button", "targetGraphic": {"ref": name + "-image"}, "onClick": list(on_click)}
+    if gold_focus:
+        control["colors"] = {"normalColor": color, "highlightedColor": color, "pressedColor": FOCUS_GOLD,
+                             "selectedColor": FOCUS_GOLD}
     if button_id:
         control["id"] = button_id
     components = [look, control] + ([{"type": "ButtonSound", "buttonType": sound}] if sound else [])

@@ -1,13 +1,16 @@
 // Draws the town's shop and inn offscreen on four screen shapes and writes
 // the frames into $TUNEFALL_SCREENSHOT_DIR: the shop's buy list with a
-// potion chosen (its tab dark blue), the merchant's goodbye, and the inn's
-// stay question. Runs only when that variable is set (tools/screenshots.sh
+// potion chosen (its tab dark blue), the same with keys (the focus on the
+// prompt's yes button, the other slots waiting), the merchant's goodbye, and
+// the inn's stay question. Runs only when that variable is set (tools/screenshots.sh
 // refreshes docs/screenshots with it).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "overworld/walker/ControlManager.h"
 #include "rpg/GameManager.h"
+#include "rpg/menu/slots/ItemButton.h"
 #include "rpg/inn/Inn.h"
 #include "rpg/shop/Shop.h"
 #include "support/PhoneShapes.h"
@@ -36,6 +39,14 @@ TEST_P(TownScreens, TheShopsBuyListAndTheInnsQuestion) {
     shop.SelectBuySlot(0);
     world.test().stepSeconds(0.2);
     writeScreenshot(world.test().engine(), shot("shop"));
+
+    // With keys: a slot pressed puts the focus on the yes button, the other slots wait.
+    ControlManager::instance->get()->mobile = false;
+    shop.buyItemButtons[1]->sceneObject().getComponent<ItemButton>()->Press();
+    world.test().stepSeconds(0.2);
+    writeScreenshot(world.test().engine(), shot("shop-keys"));
+    shop.CloseBuyPrompt();
+    ControlManager::instance->get()->mobile = true;
 
     shop.CloseShop();
     world.test().stepSeconds(0.2);
