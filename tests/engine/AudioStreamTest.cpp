@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioStream.h"
+#include "engine/audio/Mp3Stream.h"
 #include "support/AudioFixtures.h"
 #include "support/ScratchFolder.h"
 
@@ -73,4 +74,20 @@ TEST_F(StreamedTrack, ALoopGoesOnFromTheFirstFrameAfterTheLast) {
     const std::vector<std::int16_t> start = expected(0, 5000);
     wanted.insert(wanted.end(), start.begin(), start.end());
     EXPECT_EQ(read(last - 3000, 8000, true), wanted);
+}
+
+// The packaged music carries a LAME header (tools/content writes it): a
+// track opened by its header has the length a count gives, and its seeks
+// stay exact without the count's index.
+TEST_F(StreamedTrack, APackagedTrackOpenedByItsHeaderHasTheCountedLengthAndExactSeeks) {
+    const std::filesystem::path packaged = std::filesystem::path(TUNEFALL_ASSETS_DIR) / "Audio" / "lumoraTheme.mp3";
+    whole = decodeAudioFile(packaged).value();
+    auto byHeader = Mp3Stream::open(packaged, Mp3Stream::Length::fromHeader);
+    ASSERT_TRUE(byHeader);
+    EXPECT_EQ(byHeader.value()->frames(), Mp3Stream::open(packaged).value()->frames());
+    EXPECT_EQ(byHeader.value()->frames(), whole.frames());
+    stream = AudioStream::open(std::move(byHeader.value())).value();
+    const std::int64_t far = whole.frames() * 3 / 4 + 17;
+    EXPECT_EQ(read(far, 4096), expected(far, 4096));
+    EXPECT_EQ(read(1000, 4096), expected(1000, 4096));
 }

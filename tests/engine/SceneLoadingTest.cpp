@@ -208,6 +208,19 @@ TEST_F(Scenes, AsyncLoadReportsProgressAndWaitsForActivation) {
     EXPECT_EQ(scenes().activeSceneName(), "Game");
 }
 
+// Building a scene's objects and bringing them up are each a frame's work:
+// an allowed load builds in the frame its file is ready and comes up in the
+// next, never both in one.
+TEST_F(Scenes, AnAsyncLoadBuildsItsObjectsInOneFrameAndBringsThemUpInTheNext) {
+    SceneLoad load = scenes().loadSceneAsync("Game");
+    for (int i = 0; i < 600 && load.progress() < 0.9f; ++i) test.step();
+    ASSERT_FLOAT_EQ(load.progress(), 0.9f);
+    EXPECT_EQ(scenes().activeSceneName(), "Untitled") << "built, not brought up, in the frame the file was ready";
+    test.step();
+    EXPECT_TRUE(load.isDone());
+    EXPECT_EQ(scenes().activeSceneName(), "Game");
+}
+
 TEST_F(Scenes, RoutineOnSurvivorAwaitsAsyncLoad) {
     struct Loader : Component {
         bool finished = false;

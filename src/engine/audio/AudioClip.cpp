@@ -81,9 +81,9 @@ AudioClip::AudioClip(std::string name, std::shared_ptr<AudioStream> stream)
       frequency_(stream_->sampleRate()) {}
 
 Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(std::string name, const std::filesystem::path& file,
-                                                       const std::atomic<bool>* cancel) {
+                                                       const std::atomic<bool>* cancel, Mp3Stream::Length length) {
     if (isMp3File(file)) {
-        Result<std::unique_ptr<Mp3Stream>> mp3 = Mp3Stream::open(file);
+        Result<std::unique_ptr<Mp3Stream>> mp3 = Mp3Stream::open(file, length);
         if (mp3 && double(mp3.value()->frames()) >= kStreamedSeconds * mp3.value()->sampleRate()) {
             Result<std::shared_ptr<AudioStream>> stream = AudioStream::open(std::move(mp3.value()));
             if (!stream) return Error{stream.error()};
@@ -128,7 +128,8 @@ std::shared_ptr<AudioClip> AudioClip::load(std::string_view resourceName) {
         Log::warning("Resource not found :: " + std::string(resourceName));
         return nullptr;
     }
-    Result<std::shared_ptr<AudioClip>> loaded = fromFile(std::string(resourceName), *file);
+    Result<std::shared_ptr<AudioClip>> loaded =
+        fromFile(std::string(resourceName), *file, nullptr, Mp3Stream::Length::fromHeader);
     if (!loaded) {
         Log::warning("Cannot load audio clip :: " + loaded.error());
         return nullptr;

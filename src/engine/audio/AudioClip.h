@@ -25,6 +25,7 @@
 #include "engine/audio/AudioClipRequest.h"
 #include "engine/audio/ClipSamples.h"
 #include "engine/audio/ClipSource.h"
+#include "engine/audio/Mp3Stream.h"
 #include "engine/util/Result.h"
 
 namespace engine {
@@ -38,9 +39,11 @@ public:
     AudioClip(std::string name, ClipSamples samples);
     AudioClip(std::string name, std::shared_ptr<AudioStream> stream);
     // Decodes (or opens for streaming) a file; `cancel`, when given, stops a
-    // decode in progress with an error. Safe from any thread.
+    // decode in progress with an error. A streamed track's length is counted
+    // unless `length` trusts its header (Mp3Stream.h). Safe from any thread.
     static Result<std::shared_ptr<AudioClip>> fromFile(std::string name, const std::filesystem::path& file,
-                                                       const std::atomic<bool>* cancel = nullptr);
+                                                       const std::atomic<bool>* cancel = nullptr,
+                                                       Mp3Stream::Length length = Mp3Stream::Length::counted);
 
     const std::string& name() const { return name_; }
     double length() const;
@@ -58,7 +61,9 @@ public:
     ClipSource source() const;
     void unloadAudioData();
 
-    // Packaged clips by name; none (with a warning) when missing or undecodable.
+    // Packaged clips by name; none (with a warning) when missing or
+    // undecodable. Loaded on the frame that asks, so a packaged track's
+    // length is taken from its header rather than counted.
     static std::shared_ptr<AudioClip> load(std::string_view resourceName);
     static std::optional<std::filesystem::path> locate(std::string_view resourceName);
     static Result<std::shared_ptr<AudioClip>> loadFile(const std::filesystem::path& file);

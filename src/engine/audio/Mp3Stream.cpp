@@ -28,7 +28,7 @@ struct Mp3Stream::Handle {
 Mp3Stream::Mp3Stream(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 Mp3Stream::~Mp3Stream() = default;
 
-Result<std::unique_ptr<Mp3Stream>> Mp3Stream::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<Mp3Stream>> Mp3Stream::open(const std::filesystem::path& file, Length length) {
     initialiseOnce();
     int error = MPG123_OK;
     auto handle = std::make_unique<Handle>();
@@ -47,7 +47,11 @@ Result<std::unique_ptr<Mp3Stream>> Mp3Stream::open(const std::filesystem::path& 
     }
     mpg123_format_none(mp3);
     mpg123_format(mp3, rate, channels, MPG123_ENC_SIGNED_16);
-    if (mpg123_scan(mp3) != MPG123_OK) return Error{"cannot scan " + file.string() + ": " + mpg123_strerror(mp3)};
+    long headerIsExact = 0;
+    if (length == Length::fromHeader) mpg123_getstate(mp3, MPG123_ACCURATE, &headerIsExact, nullptr);
+    if (!headerIsExact && mpg123_scan(mp3) != MPG123_OK) {
+        return Error{"cannot scan " + file.string() + ": " + mpg123_strerror(mp3)};
+    }
     const off_t frames = mpg123_length(mp3);
     if (frames <= 0) return Error{"no audio frames in " + file.string()};
     auto stream = std::unique_ptr<Mp3Stream>(new Mp3Stream(std::move(handle)));

@@ -1,8 +1,13 @@
 #pragma once
 // An MP3 file read a piece at a time: libmpg123 in gapless mode (frame 0 is
-// the song's time 0, the length is exact) with the file scanned once for
-// its seek index, so a seek lands on the very sample asked for and the
-// frames read from there are those a decode of the whole file gives.
+// the song's time 0, the length is exact) with accurate seeks, so a seek
+// lands on the very sample asked for and the frames read from there are
+// those a decode of the whole file gives.
+//
+// Its length is counted by reading the file through once (which also finds
+// a file cut short, a download interrupted), or, when asked and the file
+// has a LAME header, taken from that header: opening then costs a frame
+// almost nothing, but a cut file is only found when playing reaches the cut.
 // Signed 16-bit, interleaved, at the stream's own rate. One thread at a time.
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +21,8 @@ namespace engine {
 
 class Mp3Stream {
 public:
-    static Result<std::unique_ptr<Mp3Stream>> open(const std::filesystem::path& file);
+    enum class Length { counted, fromHeader };
+    static Result<std::unique_ptr<Mp3Stream>> open(const std::filesystem::path& file, Length length = Length::counted);
     ~Mp3Stream();
     Mp3Stream(const Mp3Stream&) = delete;
     Mp3Stream& operator=(const Mp3Stream&) = delete;

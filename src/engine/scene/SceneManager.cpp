@@ -138,17 +138,7 @@ void SceneManager::pollAsync() {
 }
 
 void SceneManager::applyPending() {
-    if (!asyncLoads_.empty()) {
-        PendingLoad& first = asyncLoads_.front();
-        if (first.parsed && first.operation->allowActivation_) {
-            PendingLoad load = std::move(first);
-            asyncLoads_.erase(asyncLoads_.begin());
-            bool switched = switchTo(load.name, *load.parsed);
-            load.operation->progress_ = 1.0f;
-            load.operation->failed_ = !switched;
-            load.operation->done_ = true;
-        }
-    }
+    if (!asyncLoads_.empty()) applyFirstAsyncLoad();
     if (pendingLoad_) {
         std::string name = std::move(*pendingLoad_);
         pendingLoad_.reset();
@@ -157,26 +147,49 @@ void SceneManager::applyPending() {
             logUnknownScene(name);
             return;
         }
-        switchTo(name, readJsonFile(*file));
+        if (auto roots = buildScene(name, readJsonFile(*file))) bringUp(name, std::move(*roots));
     }
 }
 
-bool SceneManager::switchTo(const std::string& name, const Result<Json>& document) {
+// The objects of a scene read in the background are built in the frame its
+// file is ready and brought up in a later one, when activation is allowed:
+// no frame carries both.
+void SceneManager::applyFirstAsyncLoad() {
+    PendingLoad& first = asyncLoads_.front();
+    if (!first.parsed) return;
+    if (!first.built) {
+        first.built = buildScene(first.name, *first.parsed);
+        if (first.built->has_value()) return;
+    }
+    if (first.built->has_value() && !first.operation->allowActivation_) return;
+    PendingLoad load = std::move(first);
+    asyncLoads_.erase(asyncLoads_.begin());
+    const bool built = load.built->has_value();
+    if (built) bringUp(load.name, std::move(**load.built));
+    load.operation->progress_ = 1.0f;
+    load.operation->failed_ = !built;
+    load.operation->done_ = true;
+}
+
+std::optional<SceneManager::Roots> SceneManager::buildScene(const std::string& name, const Result<Json>& document) {
     if (!document) {
         Log::error(document.error());
-        return false;
+        return std::nullopt;
     }
     auto roots = ObjectTreeReader::readScene(document.value(), name + std::string(kSceneExtension));
     if (!roots) {
         Log::error("Scene '" + name + "' was not loaded:\n" + roots.error());
-        return false;
+        return std::nullopt;
     }
+    return std::move(roots.value());
+}
+
+void SceneManager::bringUp(const std::string& name, Roots roots) {
     unloadCurrent();
     addScene(name);
     clock_.markSceneLoaded();
-    for (auto& root : roots.value()) SceneObjectFactory::place(std::move(root), nullptr, *active_);
+    for (auto& root : roots) SceneObjectFactory::place(std::move(root), nullptr, *active_);
     sceneLoaded_.raise(name);
-    return true;
 }
 
 void SceneManager::unloadCurrent() {

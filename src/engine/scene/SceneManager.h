@@ -4,6 +4,9 @@
 // takes effect in the frame's scene-switch phase, so code after the call
 // still runs in the old scene. The new scene is read completely before the
 // old one goes: a broken or unknown scene logs an error and changes nothing.
+// An asynchronous load reads the file on a worker, builds the objects in the
+// frame it is ready and brings them up in a later frame, so that no frame
+// carries both.
 #include <atomic>
 #include <functional>
 #include <future>
@@ -90,14 +93,20 @@ public:
     void unloadAll();
 
 private:
+    using Roots = std::vector<std::unique_ptr<SceneObject>>;
     struct PendingLoad {
         std::string name;
-        std::shared_ptr<SceneLoadOperation> operation;  // async loads only
-        std::future<Result<Json>> document;             // async loads only
+        std::shared_ptr<SceneLoadOperation> operation;
+        std::future<Result<Json>> document;
         std::optional<Result<Json>> parsed;
+        std::optional<std::optional<Roots>> built;  // once tried: the objects, or none when the file was bad
     };
 
-    bool switchTo(const std::string& name, const Result<Json>& document);
+    void applyFirstAsyncLoad();
+    // The objects of a scene file, not yet in any scene; none (logged) for a bad file.
+    static std::optional<Roots> buildScene(const std::string& name, const Result<Json>& document);
+    // Replaces the loaded scenes by one of these objects.
+    void bringUp(const std::string& name, Roots roots);
     // A new, empty scene loaded after the others; it becomes the active one.
     void addScene(const std::string& name);
     void unloadCurrent();
