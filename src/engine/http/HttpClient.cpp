@@ -40,8 +40,12 @@ void settle(HttpRequestState& state, HttpMethod method, const std::string& url, 
 }  // namespace
 
 struct HttpClient::Impl {
-    Impl();
     ~Impl();
+
+    // curl, and the TLS library under it with 2 MB of tables, starts with the
+    // first request: a run that sends none (offline, no backend set) never
+    // loads it. False when curl cannot start (logged once).
+    bool openMulti();
 
     std::shared_ptr<HttpRequestState> start(HttpRequestSpec spec);
     void dropAbortedTransfers();
@@ -53,15 +57,20 @@ struct HttpClient::Impl {
     std::size_t activeCount() const;
 
     CURLM* multi_ = nullptr;
+    bool unavailable_ = false;
     std::vector<std::unique_ptr<CurlTransfer>> transfers_;
     std::vector<RejectedStart> rejected_;
     std::shared_ptr<HttpDeliveryQueue> deliveries_ = std::make_shared<HttpDeliveryQueue>();
 };
 
-HttpClient::Impl::Impl() {
-    if (!ensureCurlReady()) return;
-    multi_ = curl_multi_init();
-    if (!multi_) Log::error("HTTP: curl could not create a multi handle; every request will fail");
+bool HttpClient::Impl::openMulti() {
+    if (multi_ || unavailable_) return multi_ != nullptr;
+    if (ensureCurlReady()) {
+        multi_ = curl_multi_init();
+        if (!multi_) Log::error("HTTP: curl could not create a multi handle; every request will fail");
+    }
+    unavailable_ = multi_ == nullptr;
+    return multi_ != nullptr;
 }
 
 HttpClient::Impl::~Impl() {
@@ -86,7 +95,7 @@ std::shared_ptr<HttpRequestState> HttpClient::Impl::start(HttpRequestSpec spec) 
         rejected_.push_back({state, method, std::move(url), std::move(error)});
         return state;
     };
-    if (!multi_) return reject("HTTP is unavailable: curl could not start");
+    if (!openMulti()) return reject("HTTP is unavailable: curl could not start");
 
     Result<std::unique_ptr<CurlTransfer>> transfer = CurlTransfer::create(std::move(spec), state);
     if (!transfer) return reject(transfer.error());
