@@ -44,7 +44,7 @@ bool FrameSubmitter::useFrameTarget(int width, int height) {
         frameTarget_ = nullptr;
     }
     if (!frameTarget_ && SDL_RenderTargetSupported(renderer_)) {
-        frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        frameTarget_ = SDL_CreateTexture(renderer_, device_.pixelFormat(), SDL_TEXTUREACCESS_TARGET, width, height);
         if (frameTarget_) SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
     }
     width_ = width;

@@ -1,6 +1,8 @@
 #pragma once
-// Uploads CPU textures to an SDL renderer as static RGBA textures with alpha
-// blending.
+// Uploads CPU textures to an SDL renderer with alpha blending, in the pixel
+// format that renderer draws fastest.
+#include <cstdint>
+
 #include "engine/render/TextureCache.h"
 
 struct SDL_Renderer;
@@ -9,12 +11,15 @@ namespace engine {
 
 class SdlTextureDevice final : public TextureDevice {
 public:
-    explicit SdlTextureDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextureDevice(SDL_Renderer* renderer);
     SDL_Texture* upload(const Texture2D& texture) override;
     void release(SDL_Texture* texture) override;
+    // The format textures and the frame target are made in.
+    std::uint32_t pixelFormat() const { return format_; }
 
 private:
     SDL_Renderer* renderer_;
+    std::uint32_t format_;
 };
 
 }  // namespace engine
