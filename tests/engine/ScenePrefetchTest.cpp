@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,33 @@ TEST_F(ScenePrefetch, AnAsyncLoadAlsoDecodesTheImagesOfTheTemplatesItsSceneStart
     test.step();
     EXPECT_EQ(Resources::load<Texture2D>("stage/picture")->width(), 4);
     EXPECT_FALSE(prefetchedTextures::waiting(test.assetsDir() / "stage/picture.png"));
+}
+
+// With a device to draw on, the decoded pictures go to it over the frames
+// before the build; the objects are built only once all of them are there.
+TEST_F(ScenePrefetch, AnAsyncLoadBuildsOnlyOnceItsDecodedPicturesAreOnTheDevice) {
+    writeImage("ui/plain", 3);
+    test.writeAsset("scenes/Pictures.scene.json", R"({"objects": [
+        {"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "ui/plain"}]}]})");
+    std::vector<int> widthsOffered;
+    int framesToUpload = 3;
+    test.engine().scenes().setUploadAhead([&](std::span<const std::shared_ptr<const Texture2D>> pictures) {
+        for (const auto& picture : pictures) widthsOffered.push_back(picture->width());
+        return --framesToUpload == 0;
+    });
+    const std::filesystem::path plain = test.assetsDir() / "ui/plain.png";
+    SceneLoad load = test.engine().scenes().loadSceneAsync("Pictures");
+    for (int i = 0; i < 600 && widthsOffered.empty(); ++i) test.step();
+    EXPECT_TRUE(prefetchedTextures::waiting(plain)) << "not built while its picture is going to the device";
+    test.step();
+    EXPECT_TRUE(prefetchedTextures::waiting(plain));
+    test.step();
+    EXPECT_FALSE(prefetchedTextures::waiting(plain)) << "built in the frame the upload finished";
+    EXPECT_EQ(test.engine().scenes().activeSceneName(), "Untitled");
+    test.step();
+    EXPECT_TRUE(load.isDone());
+    EXPECT_EQ(test.engine().scenes().activeSceneName(), "Pictures");
+    EXPECT_EQ(widthsOffered, (std::vector<int>{3, 3, 3}));
 }
 
 TEST_F(ScenePrefetch, AClaimedPictureIsHandedOverAsDecodedAndThePrefetchLetsGoOfIt) {

@@ -68,6 +68,9 @@ Engine::Engine(EngineConfig config)
         if (!window_) Log::error("No window could be opened; running without one");
     }
     renderer_ = std::make_unique<Renderer>(window_.get(), config_.sortingLayers);
+    scenes_->setUploadAhead([renderer = renderer_.get()](std::span<const std::shared_ptr<const Texture2D>> pictures) {
+        return renderer->uploadAhead(pictures);
+    });
 }
 
 Engine::~Engine() { shutdown(); }

@@ -39,6 +39,7 @@ public:
     Result<std::shared_ptr<Texture2D>> capture(Rect pixels);
 
     const TextureCache& textures() const { return textures_; }
+    TextureCache& textures() { return textures_; }
 
 private:
     bool useFrameTarget(int width, int height);

@@ -83,4 +83,11 @@ Result<std::shared_ptr<Texture2D>> Renderer::capture(Rect pixels) {
 
 const TextureCache* Renderer::textureCache() const { return submitter_ ? &submitter_->textures() : nullptr; }
 
+bool Renderer::uploadAhead(std::span<const std::shared_ptr<const Texture2D>> textures) {
+    if (!submitter_) return true;
+    bool uploaded = true;
+    for (const auto& texture : textures) uploaded = submitter_->textures().uploadAhead(texture) && uploaded;
+    return uploaded;
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 // Without a camera the world is not drawn; canvases still are. Headless runs
 // build the list and lay out the interface but draw nothing.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     Result<std::shared_ptr<Texture2D>> capture(Rect pixels);
     // The device copies of textures; none without a renderer.
     const TextureCache* textureCache() const;
+    // Uploads pictures ahead of their first draw, a share each frame (see
+    // TextureCache); true once all are on the device, at once when headless.
+    bool uploadAhead(std::span<const std::shared_ptr<const Texture2D>> textures);
     SortingLayers& sortingLayers() { return layers_; }
 
 private:

@@ -20,25 +20,11 @@ std::uint32_t preferredFormat(SDL_Renderer* renderer) {
     return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
 }
 
-// Texture2D stores RGBA rows top first, as SDL does; the copy converts them
-// into the texture's own format on the way in.
-bool copyPixels(SDL_Texture* device, const Texture2D& texture, std::uint32_t format) {
-    const int pitch = texture.width() * Texture2D::kBytesPerPixel;
-    if (format == SDL_PIXELFORMAT_RGBA32) return SDL_UpdateTexture(device, nullptr, texture.data(), pitch) == 0;
-    void* pixels = nullptr;
-    int devicePitch = 0;
-    if (SDL_LockTexture(device, nullptr, &pixels, &devicePitch) != 0) return false;
-    const int converted = SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.data(),
-                                            pitch, format, pixels, devicePitch);
-    SDL_UnlockTexture(device);
-    return converted == 0;
-}
-
 }  // namespace
 
 SdlTextureDevice::SdlTextureDevice(SDL_Renderer* renderer) : renderer_(renderer), format_(preferredFormat(renderer)) {}
 
-SDL_Texture* SdlTextureDevice::upload(const Texture2D& texture) {
+SDL_Texture* SdlTextureDevice::create(const Texture2D& texture) {
     const int access = format_ == SDL_PIXELFORMAT_RGBA32 ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING;
     SDL_Texture* device = SDL_CreateTexture(renderer_, format_, access, texture.width(), texture.height());
     if (!device) {
@@ -46,13 +32,30 @@ SDL_Texture* SdlTextureDevice::upload(const Texture2D& texture) {
                    std::to_string(texture.height()) + ") :: " + SDL_GetError());
         return nullptr;
     }
-    if (!copyPixels(device, texture, format_)) {
-        Log::error(std::string("Texture pixels could not be uploaded :: ") + SDL_GetError());
-        SDL_DestroyTexture(device);
-        return nullptr;
-    }
     SDL_SetTextureBlendMode(device, SDL_BLENDMODE_BLEND);
     return device;
+}
+
+// Texture2D stores RGBA rows top first, as SDL does; other formats are
+// converted on the way in.
+bool SdlTextureDevice::copyRows(SDL_Texture* device, const Texture2D& texture, int firstRow, int rows) {
+    const int pitch = texture.width() * Texture2D::kBytesPerPixel;
+    const std::uint8_t* source = texture.data() + std::size_t(firstRow) * std::size_t(pitch);
+    const SDL_Rect area{0, firstRow, texture.width(), rows};
+    bool copied = false;
+    if (format_ == SDL_PIXELFORMAT_RGBA32) {
+        copied = SDL_UpdateTexture(device, &area, source, pitch) == 0;
+    } else {
+        void* pixels = nullptr;
+        int devicePitch = 0;
+        if (SDL_LockTexture(device, &area, &pixels, &devicePitch) == 0) {
+            copied = SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, source, pitch, format_, pixels,
+                                       devicePitch) == 0;
+            SDL_UnlockTexture(device);
+        }
+    }
+    if (!copied) Log::error(std::string("Texture pixels could not be uploaded :: ") + SDL_GetError());
+    return copied;
 }
 
 void SdlTextureDevice::release(SDL_Texture* texture) { SDL_DestroyTexture(texture); }

@@ -12,7 +12,8 @@ namespace engine {
 class SdlTextureDevice final : public TextureDevice {
 public:
     explicit SdlTextureDevice(SDL_Renderer* renderer);
-    SDL_Texture* upload(const Texture2D& texture) override;
+    SDL_Texture* create(const Texture2D& texture) override;
+    bool copyRows(SDL_Texture* device, const Texture2D& texture, int firstRow, int rows) override;
     void release(SDL_Texture* texture) override;
     // The format textures and the frame target are made in.
     std::uint32_t pixelFormat() const { return format_; }

@@ -111,17 +111,20 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
     // What the last load read ahead is dropped before this one's comes.
     dropPrefetched();
     std::vector<std::string> templates = startTemplatesOf(name);
-    load.document = std::async(std::launch::async, [path = *file, assets = Resources::root(),
-                                                    templates = std::move(templates)] {
-        Result<Json> document = readJsonFile(path);
-        if (document) {
-            PrefetchedAssets found = prefetchAssets(document.value(), assets, templates);
-            for (PrefetchedImage& image : found.images) prefetchedTextures::put(image.file, std::move(image.texture));
+    load.read = std::async(std::launch::async, [path = *file, assets = Resources::root(),
+                                                templates = std::move(templates)] {
+        ReadAhead read{readJsonFile(path), {}};
+        if (read.document) {
+            PrefetchedAssets found = prefetchAssets(read.document.value(), assets, templates);
+            for (PrefetchedImage& image : found.images) {
+                read.pictures.push_back(image.texture);
+                prefetchedTextures::put(image.file, std::move(image.texture));
+            }
             for (PrefetchedDocument& asset : found.documents) {
                 prefetchedDocuments::put(asset.file, std::move(asset.document));
             }
         }
-        return document;
+        return read;
     });
     asyncLoads_.push_back(std::move(load));
     return SceneLoad(operation);
@@ -130,9 +133,11 @@ SceneLoad SceneManager::loadSceneAsync(std::string_view name) {
 void SceneManager::pollAsync() {
     for (auto& load : asyncLoads_) {
         if (load.parsed) continue;
-        if (deterministic_) load.document.wait();
-        if (load.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        load.parsed = load.document.get();
+        if (deterministic_) load.read.wait();
+        if (load.read.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        ReadAhead read = load.read.get();
+        load.parsed = std::move(read.document);
+        load.uploading = std::move(read.pictures);
         load.operation->progress_ = 0.9f;
     }
 }
@@ -157,6 +162,10 @@ void SceneManager::applyPending() {
 void SceneManager::applyFirstAsyncLoad() {
     PendingLoad& first = asyncLoads_.front();
     if (!first.parsed) return;
+    if (!first.uploading.empty()) {
+        if (uploadAhead_ && !uploadAhead_(first.uploading)) return;
+        first.uploading.clear();
+    }
     if (!first.built) {
         first.built = buildScene(first.name, *first.parsed);
         if (first.built->has_value()) return;
@@ -204,7 +213,7 @@ void SceneManager::unloadCurrent() {
 
 void SceneManager::unloadAll() {
     for (auto& load : asyncLoads_) {
-        if (load.document.valid()) load.document.wait();
+        if (load.read.valid()) load.read.wait();
     }
     asyncLoads_.clear();
     dropPrefetched();

@@ -6,12 +6,14 @@
 // old one goes: a broken or unknown scene logs an error and changes nothing.
 // An asynchronous load reads the file on a worker, builds the objects in the
 // frame it is ready and brings them up in a later frame, so that no frame
-// carries both.
+// carries both. With a device to draw on, the pictures the worker decoded go
+// to it over the frames before the build, a share each frame.
 #include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ namespace engine {
 class Scene;
 class SceneObject;
 class Clock;
+class Texture2D;
 
 // Progress of an asynchronous load: 0 to 0.9 while the file is read, then
 // held at 0.9 while activation is not allowed, 1 once the scene is active.
@@ -86,6 +89,11 @@ public:
     // and enabled, none has started.
     Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
 
+    // Hands the pictures decoded for a load to the drawing device ahead of
+    // their first draw, a share a frame; true once all of them are there.
+    using UploadAhead = std::function<bool(std::span<const std::shared_ptr<const Texture2D>>)>;
+    void setUploadAhead(UploadAhead upload) { uploadAhead_ = std::move(upload); }
+
     // Frame phases.
     void pollAsync();
     void applyPending();
@@ -94,11 +102,17 @@ public:
 
 private:
     using Roots = std::vector<std::unique_ptr<SceneObject>>;
+    using Pictures = std::vector<std::shared_ptr<const Texture2D>>;
+    struct ReadAhead {
+        Result<Json> document;
+        Pictures pictures;
+    };
     struct PendingLoad {
         std::string name;
         std::shared_ptr<SceneLoadOperation> operation;
-        std::future<Result<Json>> document;
+        std::future<ReadAhead> read;
         std::optional<Result<Json>> parsed;
+        Pictures uploading;  // decoded pictures not yet on the device
         std::optional<std::optional<Roots>> built;  // once tried: the objects, or none when the file was bad
     };
 
@@ -118,6 +132,7 @@ private:
     Scene* active_ = nullptr;
     std::optional<std::string> pendingLoad_;
     std::vector<PendingLoad> asyncLoads_;
+    UploadAhead uploadAhead_;
     Event<const std::string&> sceneLoaded_;
 };
 
