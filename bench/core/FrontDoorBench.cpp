@@ -3,13 +3,15 @@
 // scene loading overlay, against a plain frame of the hub standing idle (the
 // same game, the same scene, nothing loading: the truth a loading frame is
 // measured against). The goal is no frame over 20 ms. Headless: the frames
-// are built and laid out, not drawn.
+// are built and laid out, not drawn; stepped at 60 a second in real time
+// with files read in the background, as a phone runs them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameBoot.h"
@@ -29,8 +31,12 @@ constexpr double kGoalMilliseconds = 20;
 
 struct FrameTimes {
     std::vector<double> milliseconds;
+    WallClock::time_point next = WallClock::now();
 
     double step(Engine& engine) {
+        next = std::max(next + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(kFrame)),
+                        WallClock::now());
+        std::this_thread::sleep_until(next);
         const auto start = WallClock::now();
         engine.step(kFrame);
         const double taken = std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
@@ -54,6 +60,7 @@ EngineConfig benchConfig() {
     config.assetsDir = TUNEFALL_ASSETS_DIR;
     config.dataDir = std::filesystem::temp_directory_path() / "tunefall-bench-front-door";
     config.randomSeed = 7;
+    config.deterministicLoads = false;
     return config;
 }
 
