@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/ScenePrefetch.h"
+#include "engine/scene/Template.h"
 #include "support/PngBuilder.h"
 #include "support/TestEngine.h"
 
@@ -167,6 +168,32 @@ TEST_F(ScenePrefetch, AClaimedPictureIsHandedOverAsDecodedAndThePrefetchLetsGoOf
     loaded.reset();
     test.engine().resourceCache().clear();
     EXPECT_TRUE(decoded.expired()) << "nothing but its users keeps a claimed picture alive";
+}
+
+// Once a switch's old objects are gone, the pictures only the cache still
+// holds go too; those the new scene shows stay loaded, and other assets stay.
+TEST_F(ScenePrefetch, ASceneSwitchLetsGoOfThePicturesOnlyTheCacheStillHolds) {
+    writeImage("stage/old", 2);
+    writeImage("ui/shared", 3);
+    test.writeAsset("Frame.template.json", R"({"root": {"name": "Frame", "components": [
+        {"type": "SpriteRenderer", "sprite": "ui/shared"}]}})");
+    test.writeAsset("scenes/Stage.scene.json", R"({"objects": [
+        {"name": "Stage", "components": [{"type": "SpriteRenderer", "sprite": "stage/old"}]}, {"template": "Frame"}]})");
+    test.writeAsset("scenes/Menu.scene.json", R"({"objects": [{"template": "Frame"}]})");
+    test.engine().scenes().loadScene("Stage");
+    test.step();
+    const std::weak_ptr<const Texture2D> old = Resources::load<Texture2D>("stage/old");
+    const std::weak_ptr<const Texture2D> shared = Resources::load<Texture2D>("ui/shared");
+    const std::weak_ptr<const Template> frame = Resources::load<Template>("Frame");
+    test.step();
+    EXPECT_FALSE(old.expired()) << "shown by the scene";
+
+    test.engine().scenes().loadScene("Menu");
+    test.step();
+    EXPECT_TRUE(old.expired()) << "nothing but the cache held it after the switch";
+    EXPECT_EQ(Resources::load<Texture2D>("ui/shared"), shared.lock()) << "still shown, still the cached one";
+    EXPECT_FALSE(frame.expired()) << "only pictures are let go";
+    EXPECT_EQ(Resources::load<Texture2D>("stage/old")->width(), 2) << "loaded afresh when asked for again";
 }
 
 TEST_F(ScenePrefetch, AnAsyncLoadParsesTheAssetFilesItFollowsForTheMainThreadToClaimOnce) {

@@ -1,13 +1,18 @@
 #include "engine/core/Engine.h"
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <typeindex>
 
 #include "engine/log/Log.h"
 #include "engine/object/Object.h"
 #include "engine/animation/AnimationStep.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteSheet.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/core/RunLocal.h"
@@ -153,9 +158,19 @@ void Engine::step(double deltaSeconds) {
     scheduler_.runPhase(WaitPhase::EndOfFrame);
     live_.dropLeavers();
     graveyard_.clear();
+    if (scenes_->switchCount() != picturesKeptAtSwitch_) dropUnusedPictures();
     const Steady::time_point ended = Steady::now();
     timings_.renderSeconds = std::chrono::duration<double>(rendered - rendering).count();
     timings_.logicSeconds = std::chrono::duration<double>((rendering - began) + (ended - rendered)).count();
+}
+
+// Pictures are the run's big assets: once a switch's old objects are gone,
+// those only the cache still holds go too, or every stage of every song
+// played would stay in memory for the run. Other assets stay cached.
+void Engine::dropUnusedPictures() {
+    static const std::array<std::type_index, 3> pictureTypes{typeid(Texture2D), typeid(Sprite), typeid(SpriteSheet)};
+    resources_.dropUnused(pictureTypes);
+    picturesKeptAtSwitch_ = scenes_->switchCount();
 }
 
 void Engine::run(std::uint64_t maxFrames) {

@@ -95,6 +95,7 @@ public:
 
 private:
     void shutdown();
+    void dropUnusedPictures();
 
     EngineConfig config_;
     std::chrono::steady_clock::time_point startedAt_;
@@ -119,6 +120,7 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     FrameTimings timings_;
     int targetFrameRate_ = 60;
+    std::uint64_t picturesKeptAtSwitch_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
     bool focused_ = true;

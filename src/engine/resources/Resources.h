@@ -1,8 +1,10 @@
 #pragma once
 // Packaged assets, loaded by the names the game uses ("Level/x", "maps/x",
-// "Audio/x", "SongData") and cached for the rest of the run. Each asset type
-// says which file extensions it is stored under (AssetTraits). Names are
-// relative to the assets folder and may not leave it.
+// "Audio/x", "SongData") and cached for the rest of the run, except pictures
+// (textures, sprites, sheets), which a scene switch lets go of once nothing
+// but the cache holds them. Each asset type says which file extensions it is
+// stored under (AssetTraits). Names are relative to the assets folder and may
+// not leave it.
 #include <concepts>
 #include <filesystem>
 #include <memory>

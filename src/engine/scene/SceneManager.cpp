@@ -198,6 +198,7 @@ void SceneManager::bringUp(const std::string& name, Roots roots) {
     addScene(name);
     clock_.markSceneLoaded();
     for (auto& root : roots) SceneObjectFactory::place(std::move(root), nullptr, *active_);
+    ++switches_;
     sceneLoaded_.raise(name);
 }
 

@@ -9,6 +9,7 @@
 // carries both. With a device to draw on, the pictures the worker decoded go
 // to it over the frames before the build, a share each frame.
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
@@ -88,6 +89,8 @@ public:
     // the scene-switch phase: the new objects exist and have been created
     // and enabled, none has started.
     Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
+    // How many loads have replaced the scenes so far.
+    std::uint64_t switchCount() const { return switches_; }
 
     // Hands the pictures decoded for a load to the drawing device ahead of
     // their first draw, a share a frame; true once all of them are there.
@@ -134,6 +137,7 @@ private:
     std::vector<PendingLoad> asyncLoads_;
     UploadAhead uploadAhead_;
     Event<const std::string&> sceneLoaded_;
+    std::uint64_t switches_ = 0;
 };
 
 }  // namespace engine
